@@ -1,0 +1,40 @@
+#include "platform/log.h"
+
+#include <cstdio>
+#include <utility>
+
+namespace vandrel {
+namespace {
+
+// A fault in a frame callback repeats fifty times a second.
+constexpr size_t kFaultsKept = 20;
+
+std::vector<std::string> faults;
+std::vector<LogListener*> listeners;
+bool telling_listeners = false;
+
+const char* Prefix(LogLevel level) {
+  constexpr const char* kPrefixes[] = {"", "warning: ", "error: ", "fault: "};
+  return kPrefixes[static_cast<int>(level)];
+}
+
+}  // namespace
+
+void Log::Write(LogLevel level, std::string_view text) {
+  std::fputs(fmt::format("{}{}\n", Prefix(level), text).c_str(), stderr);
+  if (level == LogLevel::Fault && faults.size() < kFaultsKept) faults.emplace_back(text);
+
+  if (std::exchange(telling_listeners, true)) return;  // a listener may log in its turn
+  for (const LogListener* listener : listeners) listener->handler_(level, text);
+  telling_listeners = false;
+}
+
+std::vector<std::string> Log::TakeFaults() { return std::exchange(faults, {}); }
+
+LogListener::LogListener(Handler handler) : handler_(std::move(handler)) {
+  listeners.push_back(this);
+}
+
+LogListener::~LogListener() { std::erase(listeners, this); }
+
+}  // namespace vandrel
