@@ -1,0 +1,4 @@
+#pragma once
+
+#include "platform/particles/particle_settings.h"
+#include "platform/particles/particle_system.h"

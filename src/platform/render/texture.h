@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/picture.h"
+
+namespace vandrel {
+
+enum class TextureWrap { Repeat, Clamp };
+
+enum class TextureFilter {
+  Nearest,
+  Linear,
+  Mipmapped,  ///< for whatever is seen smaller than it is painted
+};
+
+/// A picture to draw with. It is plain data until it is first drawn, so any thread may make one.
+class Texture {
+ public:
+  explicit Texture(Picture pixels, TextureWrap wrap = TextureWrap::Repeat,
+                   TextureFilter filter = TextureFilter::Mipmapped)
+      : pixels_(std::move(pixels)), wrap_(wrap), filter_(filter) {}
+
+  const Picture& Pixels() const { return pixels_; }
+  Int2 Size() const { return pixels_.Size(); }
+  TextureWrap Wrap() const { return wrap_; }
+  TextureFilter Filter() const { return filter_; }
+
+  /// For painting on, or replacing. Ask again for every change that follows a drawn frame.
+  Picture& Edit() {
+    ++revision_;
+    return pixels_;
+  }
+
+  /// Rises with every Edit.
+  int Revision() const { return revision_; }
+
+ private:
+  Picture pixels_;
+  TextureWrap wrap_;
+  TextureFilter filter_;
+  int revision_ = 0;
+};
+
+using SharedTexture = std::shared_ptr<Texture>;
+
+inline SharedTexture MakeTexture(Picture pixels, TextureWrap wrap = TextureWrap::Repeat,
+                                 TextureFilter filter = TextureFilter::Mipmapped) {
+  return std::make_shared<Texture>(std::move(pixels), wrap, filter);
+}
+
+}  // namespace vandrel
