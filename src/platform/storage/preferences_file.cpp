@@ -1,0 +1,87 @@
+#include "platform/storage/preferences_file.h"
+
+#include <limits>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/log.h"
+
+namespace vandrel {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr char kMainFile[] = "preferences.json";
+constexpr char kSpareFile[] = "preferences.previous.json";
+
+template <typename Number>
+bool Fits(const Json& value) {
+  return value.get<double>() >= std::numeric_limits<Number>::lowest() &&
+         value.get<double>() <= std::numeric_limits<Number>::max();
+}
+
+std::optional<PreferenceValues> Parse(const std::string& text) {
+  const Json json = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (!json.is_object()) return std::nullopt;
+  PreferenceValues values;
+  for (const auto& [key, value] : json.items()) {
+    if (value.is_string()) {
+      values[key] = value.get<std::string>();
+    } else if (value.is_number_integer() && Fits<int>(value)) {
+      values[key] = value.get<int>();
+    } else if (value.is_number_float() && Fits<float>(value)) {
+      values[key] = value.get<float>();
+    } else {
+      return std::nullopt;
+    }
+  }
+  return values;
+}
+
+std::string Print(const PreferenceValues& values) {
+  Json json = Json::object();
+  for (const auto& [key, value] : values) {
+    json[key] = std::visit([](const auto& held) { return Json(held); }, value);
+  }
+  return json.dump(2, ' ', /*ensure_ascii=*/false, Json::error_handler_t::replace) + '\n';
+}
+
+}  // namespace
+
+PreferenceValues PreferencesFile::Load() {
+  saved_ = ReadOrSetAside(kMainFile);
+  const std::optional<PreferenceValues> spare = ReadOrSetAside(kSpareFile);
+  return saved_.value_or(spare.value_or(PreferenceValues{}));
+}
+
+bool PreferencesFile::Save(const PreferenceValues& values) {
+  if (values == saved_) return true;
+  if (blocked_) {
+    Log::Error("Cannot save the preferences: a damaged file is in the way");
+    return false;
+  }
+  // The spare comes from memory, so damage to the main file since the load cannot spread to it.
+  if (saved_ && !files_.Write(kSpareFile, Print(*saved_))) return false;
+  if (!files_.Write(kMainFile, Print(values))) return false;
+  saved_ = values;
+  return true;
+}
+
+std::optional<PreferenceValues> PreferencesFile::ReadOrSetAside(const std::string& name) {
+  if (!files_.Exists(name)) return std::nullopt;
+  if (auto values = Parse(files_.Read(name).value_or(""))) return values;
+
+  std::string aside;
+  for (int number = 1; aside.empty() || files_.Exists(aside); ++number) {
+    aside = fmt::format("preferences.damaged-{}.json", number);
+  }
+  if (files_.Rename(name, aside)) {
+    Log::Warning("{} is damaged and was set aside as {}", name, aside);
+  } else {
+    Log::Warning("{} is damaged and cannot be set aside", name);
+    blocked_ = true;
+  }
+  return std::nullopt;
+}
+
+}  // namespace vandrel
