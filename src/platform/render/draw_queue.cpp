@@ -22,6 +22,8 @@ vec4 Shade() {
   return vec4(vTint.rgb * 1.5 + 0.8 * core, min(halo * 1.3, 1.0) * vTint.a);
 })";
 
+constexpr char kGradientSource[] = "vec4 Shade() { return vec4(SkyColor(gSight), 1.0); }";
+
 const Material& GlowSurface() {
   static const Material surface{.Blending = Blend::Alpha,
                                 .Lit = false,
@@ -124,6 +126,7 @@ void DrawQueue::AddFlash(Color light) {
 }
 
 void DrawQueue::Finish() {
+  if (!view_->Optics.Background) AddSky();
   AddGlowQuads();
   KeepNearestLamps();
 
@@ -154,6 +157,17 @@ void DrawQueue::Finish() {
   Batch(see_throughs, see_through_batches_);
 }
 
+void DrawQueue::AddSky() {
+  static const auto gradient = std::make_shared<Effect>(Effect{kGradientSource});
+  sky_.Custom = lighting_.Sky ? lighting_.Sky : gradient;
+
+  const float depth = (view_->Optics.NearClip + view_->Optics.FarClip) / 2;
+  const Vec2 half = Vec2(view_->Size) * (view_->PixelSizeAt(depth) * 0.51f);
+  BeginQuads(sky_, {view_->Eye, view_->Eye});
+  AddSprite(view_->Eye + view_->Forward * depth, view_->Right * half.x, view_->Up * half.y, kUp,
+            {});
+}
+
 void DrawQueue::AddGlowQuads() {
   BeginQuads(GlowSurface(), {view_->Eye, view_->Eye});
   for (const Glow& glow : glows_) {
@@ -169,7 +183,7 @@ void DrawQueue::KeepNearestLamps() {
 }
 
 // Moves every copy of a mesh and material up to the first one.
-void DrawQueue::GroupCopies(std::vector<const Item*>& items) const {
+void DrawQueue::GroupCopies(std::vector<const Item*>& items) {
   std::map<std::tuple<const Mesh*, const Material*, bool>, size_t> first_of_kind;
   std::vector<std::pair<size_t, size_t>> order;
   order.reserve(items.size());

@@ -104,9 +104,10 @@ class DrawQueue {
     PackedColor Tint;
   };
 
+  void AddSky();
   void AddGlowQuads();
   void KeepNearestLamps();
-  void GroupCopies(std::vector<const Item*>& items) const;
+  static void GroupCopies(std::vector<const Item*>& items);
   void Batch(const std::vector<const Item*>& items, std::vector<DrawBatch>& batches);
 
   std::optional<View> view_;
@@ -114,6 +115,7 @@ class DrawQueue {
   Environment lighting_;
   RenderQuality quality_;
   float fog_density_ = 0;
+  Material sky_{.Lit = false, .Order = kBackdropOrder};
 
   std::vector<Item> seen_;
   std::vector<Item> casters_;

@@ -23,6 +23,9 @@ struct Effect {
   std::array<Vec4, 6> Values{};           ///< uValues
 };
 
+/// The order of the sky: drawn after all else that is opaque, and behind it.
+inline constexpr int kBackdropOrder = 1000;
+
 /// How a surface looks. Its colour is the product of the vertices' tint, `Tint` and `Pattern`.
 struct Material {
   Color Tint = kWhite;

@@ -1,0 +1,40 @@
+#include "platform/render/gl/program.h"
+
+#include <stdexcept>
+
+namespace vandrel {
+namespace {
+
+constexpr GLsizei kLongestComplaint = 2000;
+
+/// Returns what the compiler had to say.
+std::string Attach(GLuint program, GLenum stage, const std::string& source) {
+  const GLuint shader = glCreateShader(stage);
+  const char* pieces[] = {"#version 300 es\n", source.c_str()};
+  glShaderSource(shader, 2, pieces, nullptr);
+  glCompileShader(shader);
+  char complaint[kLongestComplaint] = "";
+  glGetShaderInfoLog(shader, kLongestComplaint, nullptr, complaint);
+  glAttachShader(program, shader);
+  glDeleteShader(shader);
+  return complaint;
+}
+
+}  // namespace
+
+GlProgram::GlProgram(const std::string& vertex, const std::string& fragment)
+    : name_(glCreateProgram()) {
+  std::string complaints = Attach(name_, GL_VERTEX_SHADER, vertex);
+  complaints += Attach(name_, GL_FRAGMENT_SHADER, fragment);
+  glLinkProgram(name_);
+
+  GLint linked = GL_FALSE;
+  glGetProgramiv(name_, GL_LINK_STATUS, &linked);
+  if (linked) return;
+  char complaint[kLongestComplaint] = "";
+  glGetProgramInfoLog(name_, kLongestComplaint, nullptr, complaint);
+  glDeleteProgram(name_);
+  throw std::runtime_error("a shader was refused: " + complaints + complaint);
+}
+
+}  // namespace vandrel

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/render/draw_queue.h"
+#include "platform/render/gl/gpu_store.h"
+#include "platform/render/gl/scene_programs.h"
+#include "platform/render/gl/targets.h"
+
+namespace vandrel {
+
+/// Draws a finished queue.
+class ScenePainter {
+ public:
+  explicit ScenePainter(GpuStore& store) : store_(store) {}
+
+  /// Sends the queue's data to the driver and draws its shadow map. It changes the framebuffer.
+  void Prepare(const DrawQueue& queue);
+
+  /// Into the bound framebuffer.
+  void Paint(const DrawQueue& queue);
+
+ private:
+  void SendQuads(const std::vector<Vertex>& corners);
+  void PaintShadows(const DrawQueue& queue);
+  void PaintBatches(const DrawQueue& queue, const std::vector<DrawBatch>& batches, Pass pass);
+  void UseSurface(const DrawBatch& batch, Pass pass, float night);
+  void DrawGeometry(const DrawBatch& batch);
+
+  GpuStore& store_;
+  ScenePrograms programs_;
+  GlBuffer frame_uniforms_, placements_;
+  GpuMesh quads_;
+  size_t indexed_quads_ = 0;
+  std::optional<ShadowTarget> shadow_map_;
+};
+
+}  // namespace vandrel
