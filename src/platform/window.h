@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -10,6 +11,8 @@ struct SDL_Window;
 union SDL_Event;
 
 namespace vandrel {
+
+class InputDevices;
 
 struct WindowSettings {
   std::string Title;
@@ -43,6 +46,7 @@ class Window : public System {
 
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
+  std::unique_ptr<InputDevices> devices_;
   bool offscreen_;
   bool keeps_screen_awake_ = false;
 };

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/application.h"
+#include "platform/window/input_devices.h"
 
 namespace vandrel {
 namespace {
@@ -51,13 +52,17 @@ void Window::Open(const WindowSettings& settings) {
   if (window_) context_ = SDL_GL_CreateContext(window_);
   if (!context_) Fail("this game needs a graphics driver with OpenGL ES 3.0");
 
-  if (!offscreen_) SDL_SetWindowMinimumSize(window_, kSmallestSize.x, kSmallestSize.y);
+  if (!offscreen_) {
+    SDL_SetWindowMinimumSize(window_, kSmallestSize.x, kSmallestSize.y);
+    devices_ = std::make_unique<InputDevices>(window_);
+  }
   // The loop keeps its own pace: waiting for a 60 Hz screen would make 50 frames a second uneven.
   SDL_GL_SetSwapInterval(0);
   Measure();
 }
 
 void Window::Close() {
+  devices_.reset();
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_Quit();
@@ -66,6 +71,7 @@ void Window::Close() {
 void Window::Poll() {
   if (offscreen_) return;
   for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+  devices_->FollowTextEntry();
 
   const bool keep_awake = Application::Get().KeepScreenAwake;
   if (std::exchange(keeps_screen_awake_, keep_awake) != keep_awake) {
@@ -76,6 +82,7 @@ void Window::Poll() {
 void Window::Present() { SDL_GL_SwapWindow(window_); }
 
 void Window::Handle(const SDL_Event& event) {
+  devices_->Translate(event);
   Application& application = Application::Get();
   if (event.type == SDL_QUIT) application.Quit();
   if (event.type == SDL_APP_LOWMEMORY) application.LowMemory.Raise();

@@ -1,0 +1,52 @@
+#include "platform/text/glyph_atlas.h"
+
+#include <utility>
+
+#include "platform/text/font.h"
+
+namespace vandrel {
+namespace {
+
+constexpr int kPageSide = 1024;
+
+}  // namespace
+
+const GlyphAtlas::Entry& GlyphAtlas::Find(const GlyphCut& cut) {
+  const auto known = entries_.find(cut);
+  return (known != entries_.end() ? known : entries_.emplace(cut, Add(cut)).first)->second;
+}
+
+GlyphAtlas::Entry GlyphAtlas::Add(const GlyphCut& cut) {
+  const GlyphBitmap bitmap = Font::Of(cut.Face).Rasterise(cut.Index, cut.Size, cut.Shift, cut.Grow);
+  // The smaller levels of a mipmap would blend close neighbours into each other.
+  const int margin = filter_ == TextureFilter::Mipmapped ? 4 : 1;
+  const Int2 cell = glm::min(Int2(bitmap.Width, bitmap.Height) + 2 * margin, kPageSide);
+  const Int2 corner = Reserve(cell);
+
+  Picture& page = pages_.back()->Edit();
+  for (int y = 0; y < cell.y - 2 * margin; ++y) {
+    for (int x = 0; x < cell.x - 2 * margin; ++x) {
+      page.At(corner.x + margin + x, corner.y + margin + y).A =
+          bitmap.Coverage[(bitmap.Height - 1 - y) * bitmap.Width + x];
+    }
+  }
+
+  const Vec2 from_pen(bitmap.Left - margin, bitmap.Top - bitmap.Height - margin);
+  return {pages_.size() - 1,
+          {from_pen, from_pen + Vec2(cell)},
+          {Vec2(corner) / float{kPageSide}, Vec2(corner + cell) / float{kPageSide}}};
+}
+
+Int2 GlyphAtlas::Reserve(Int2 size) {
+  if (cursor_.x + size.x > kPageSide) cursor_ = {0, cursor_.y + std::exchange(shelf_height_, 0)};
+  if (pages_.empty() || cursor_.y + size.y > kPageSide) {
+    Picture blank(kPageSide, kPageSide, kWhite.WithAlpha(0));
+    pages_.push_back(MakeTexture(std::move(blank), TextureWrap::Clamp, filter_));
+    cursor_ = {0, 0};
+    shelf_height_ = 0;
+  }
+  shelf_height_ = std::max(shelf_height_, size.y);
+  return std::exchange(cursor_, cursor_ + Int2(size.x, 0));
+}
+
+}  // namespace vandrel
