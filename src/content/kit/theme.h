@@ -7,8 +7,8 @@ namespace vandrel::theme {
 
 // Palette
 
-constexpr Color kNight = Color::Hex(0x0A1E3F);
-constexpr Color kNavy = Color::Hex(0x143A72);
+constexpr Color kNight = Color::Hex(0x0B2150);
+constexpr Color kNavy = Color::Hex(0x1A4C9E);
 constexpr Color kOcean = Color::Hex(0x1673E6);
 constexpr Color kSky = Color::Hex(0x35B6FF);
 constexpr Color kMist = Color::Hex(0xB5D2F2);  ///< for text that matters less
@@ -85,8 +85,8 @@ constexpr Plate Raised(Color top, Color bottom, float radius = kRadius) {
 }
 
 /// Holds a dialog or a menu.
-constexpr Plate kPanel{.Fill = kNavy.WithAlpha(0.92f),
-                       .FillBelow = kNight.WithAlpha(0.92f),
+constexpr Plate kPanel{.Fill = kNavy.WithAlpha(0.95f),
+                       .FillBelow = kNight.WithAlpha(0.95f),
                        .Radius = kPanelRadius,
                        .EdgeWidth = 1.5f,
                        .Edge = kSky.WithAlpha(0.45f),
@@ -94,8 +94,8 @@ constexpr Plate kPanel{.Fill = kNavy.WithAlpha(0.92f),
                        .ShadowDrop = 10,
                        .Shadow = kNight.WithAlpha(0.4f)};
 /// Holds a readout or a control over the game, and lets the scene show through.
-constexpr Plate kGlass{.Fill = kNavy.WithAlpha(0.66f),
-                       .FillBelow = kNight.WithAlpha(0.66f),
+constexpr Plate kGlass{.Fill = kNavy.WithAlpha(0.72f),
+                       .FillBelow = kNight.WithAlpha(0.72f),
                        .Radius = kRadius,
                        .EdgeWidth = 1.5f,
                        .Edge = kWhite.WithAlpha(0.4f)};

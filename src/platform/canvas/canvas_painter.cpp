@@ -19,12 +19,12 @@ void CanvasPainter::Clip::KeepLeftOf(Vec2 point, Vec2 direction) {
   painter_.edges_.push_back({normal, -Dot(normal, painter_.ToWindow(point))});
 }
 
-bool CanvasPainter::Use(const Mat4& to_window, Color tint) {
+bool CanvasPainter::Use(const Mat4& to_window, const Wash& wash) {
   axes_ = glm::mat2(to_window);
   origin_ = to_window[3];
   pixels_per_unit_ = std::sqrt(std::abs(glm::determinant(axes_)));
-  tint_ = tint;
-  return pixels_per_unit_ > 1e-3f && tint.A > 0;
+  wash_ = wash;
+  return pixels_per_unit_ > 1e-3f && wash.Tint.A > 0;
 }
 
 bool CanvasPainter::Hides(const Rect& area) const {
@@ -88,8 +88,7 @@ void CanvasPainter::Emit(std::span<const Corner> polygon, const SharedTexture& t
 
   vertices_.clear();
   indices_.clear();
-  for (const Corner& each : polygon)
-    vertices_.push_back({each.Position, each.Uv, each.Ink * tint_});
+  for (const Corner& each : polygon) vertices_.push_back({each.Position, each.Uv, wash_(each.Ink)});
   for (uint32_t i = 2; i < polygon.size(); ++i) indices_.insert(indices_.end(), {0, i - 1, i});
   list_.AddTriangles(vertices_, indices_, texture);
 }

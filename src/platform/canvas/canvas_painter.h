@@ -11,6 +11,17 @@
 
 namespace vandrel {
 
+/// What is done to every colour drawn.
+struct Wash {
+  Color Tint;
+  float Saturation = 1;
+
+  Color operator()(Color ink) const {
+    const float grey = 0.3f * ink.R + 0.59f * ink.G + 0.11f * ink.B;
+    return Lerp(Color{grey, grey, grey, ink.A}, ink, Saturation) * Tint;
+  }
+};
+
 /// Turns shapes in an element's own space into clipped triangles in window pixels.
 class CanvasPainter {
  public:
@@ -34,8 +45,8 @@ class CanvasPainter {
 
   CanvasPainter(DrawList& list, GlyphAtlas& glyphs) : list_(list), glyphs_(glyphs) {}
 
-  /// Sets the space and the tint of what is drawn next. False when none of it could be seen.
-  bool Use(const Mat4& to_window, Color tint);
+  /// Sets the space and the wash of what is drawn next. False when none of it could be seen.
+  bool Use(const Mat4& to_window, const Wash& wash);
 
   /// Whether the clips leave nothing of `area`.
   bool Hides(const Rect& area) const;
@@ -76,7 +87,7 @@ class CanvasPainter {
   glm::mat2 axes_{1};
   Vec2 origin_{0};
   float pixels_per_unit_ = 1;
-  Color tint_;
+  Wash wash_;
   std::vector<Edge> edges_;
 
   // Kept between polygons only for their memory.

@@ -19,10 +19,10 @@ constexpr float kScrollPerNotch = 90;
 constexpr size_t kMostGlyphPages = 8;
 
 Object* HitTest(Object& object, Vec2 pixel) {
-  if (!object.IsActive()) return nullptr;
-  const Element* element = object.Get<Element>();
-  const bool inside = element && element->LocalRect().Contains(element->ToLocal(pixel));
-  if (!inside && element && element->ClipsChildren) return nullptr;
+  const Element* element = object.IsActive() ? object.Get<Element>() : nullptr;
+  if (!element) return nullptr;
+  const bool inside = element->LocalRect().Contains(element->ToLocal(pixel));
+  if (!inside && element->ClipsChildren) return nullptr;
 
   for (Object* child : std::views::reverse(object.Children())) {
     if (Object* hit = HitTest(*child, pixel)) return hit;

@@ -12,8 +12,9 @@ namespace vandrel {
 struct ControlLook {
   Color Hovered{1.12f, 1.12f, 1.12f, 1};  ///< also while focused
   Color Pressed{0.82f, 0.82f, 0.82f, 1};
-  Color Disabled{0.75f, 0.75f, 0.75f, 0.45f};
-  float PressedScale = 0.96f;  ///< of the picture only: the area that takes presses stays
+  Color Disabled{0.85f, 0.85f, 0.85f, 0.8f};
+  float DisabledSaturation = 0.2f;  ///< 0 is grey
+  float PressedScale = 0.96f;       ///< of the picture only: the area that takes presses stays
   std::optional<Plate> FocusRing;
   float FocusRingGap = 5;  ///< design units outside the element
 };

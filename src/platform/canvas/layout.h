@@ -8,7 +8,8 @@ namespace vandrel {
 
 enum class Flow { Row, Column, Grid };
 
-/// Lines up the active children of its object, from the left and from the top, after each frame.
+/// Lines up the active children of its object, from the left and from the top: when it is shown,
+/// and after each frame.
 class Layout : public Component {
  public:
   Flow Kind = Flow::Column;
@@ -22,7 +23,7 @@ class Layout : public Component {
   /// For code that needs the children's places before the frame ends.
   void Arrange();
 
-  void OnStart() override { Arrange(); }
+  void OnEnable() override { Arrange(); }
   void OnAfterFrame() override { Arrange(); }
 
  private:

@@ -13,15 +13,16 @@ Mat4 ScaleAbout(Vec2 centre, float scale) {
 
 }  // namespace
 
-void TreePainter::Paint(Object& object, Mat4 warp, Color tint) {
+void TreePainter::Paint(Object& object, Mat4 warp, Wash wash) {
   const Element* element = object.IsActive() ? object.Get<Element>() : nullptr;
   if (!element || element->Alpha <= 0) return;
-  tint.A *= element->Alpha;
+  wash.Tint.A *= element->Alpha;
 
   const Control* control = object.Get<Control>();
-  const Color outer_tint = tint;
+  const Wash outer_wash = wash;
   if (control) {
-    tint = (tint * StateTint(*control)).Shaded(control->Brightness);
+    wash.Tint = (wash.Tint * StateTint(*control)).Shaded(control->Brightness);
+    if (!control->Interactable) wash.Saturation *= control->Look.DisabledSaturation;
     if (control->IsPressed()) {
       warp *= ScaleAbout(element->ScreenRect().Center(), control->Look.PressedScale);
     }
@@ -32,9 +33,10 @@ void TreePainter::Paint(Object& object, Mat4 warp, Color tint) {
   object.Notify([&](Component& component) {
     const auto* visual = dynamic_cast<Visual*>(&component);
     if (!visual || !visual->IsRunning()) return;
-    if (painter_.Use(to_window, tint * visual->Tint)) visual->Paint(painter_, area);
+    if (painter_.Use(to_window, {wash.Tint * visual->Tint, wash.Saturation}))
+      visual->Paint(painter_, area);
   });
-  if (!painter_.Use(to_window, outer_tint)) return;
+  if (!painter_.Use(to_window, outer_wash)) return;
 
   if (control && control == focused_ && control->Look.FocusRing) {
     const float gap = control->Look.FocusRingGap;
@@ -43,7 +45,7 @@ void TreePainter::Paint(Object& object, Mat4 warp, Color tint) {
 
   CanvasPainter::Clip clip(painter_);
   if (element->ClipsChildren) clip.KeepInside(area, element->ClipRadius);
-  for (Object* child : object.Children()) Paint(*child, warp, tint);
+  for (Object* child : object.Children()) Paint(*child, warp, wash);
 }
 
 Color TreePainter::StateTint(const Control& control) const {

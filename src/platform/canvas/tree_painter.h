@@ -12,11 +12,11 @@ class TreePainter {
   TreePainter(CanvasPainter& painter, const Object* hovered, const Control* focused)
       : painter_(painter), hovered_(hovered), focused_(focused) {}
 
-  void Paint(Object& root) { Paint(root, Mat4(1), kWhite); }
+  void Paint(Object& root) { Paint(root, Mat4(1), {}); }
 
  private:
   /// `warp` is what pressed controls above do to window pixels.
-  void Paint(Object& object, Mat4 warp, Color tint);
+  void Paint(Object& object, Mat4 warp, Wash wash);
   Color StateTint(const Control& control) const;
 
   CanvasPainter& painter_;

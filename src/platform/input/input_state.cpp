@@ -164,7 +164,7 @@ void InputState::Type(TextEntry& entry, Key key) const {
     EraseLastCharacter(entry.Text);
   } else if (key == Key::Enter || key == Key::PadA) {
     entry.Status = TextEntry::State::Done;
-  } else if (Lists(bindings_.Back, key)) {
+  } else if (key == Key::Escape || Lists(bindings_.Back, key)) {
     entry.Status = TextEntry::State::Cancelled;
   }
 }

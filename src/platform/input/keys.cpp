@@ -16,7 +16,8 @@ constexpr std::array kCaptionsFromSpace = {
     "A", "B", "X", "Y", "Select", "Start",
     "LB", "RB", "LT", "RT",
     "L3", "R3",
-    "<icon=chevron_left>", "<icon=chevron_right>", "<icon=expand_less>", "<icon=expand_more>",
+    "<icon=gamepad><icon=arrow_back>", "<icon=gamepad><icon=arrow_forward>",
+    "<icon=gamepad><icon=arrow_upward>", "<icon=gamepad><icon=arrow_downward>",
     "L<icon=arrow_back>", "L<icon=arrow_forward>", "L<icon=arrow_upward>", "L<icon=arrow_downward>",
 };
 // clang-format on
