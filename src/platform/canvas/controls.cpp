@@ -5,6 +5,8 @@ namespace {
 
 /// Arrow presses from one end of a slider without steps to the other.
 constexpr float kFreeSliderSteps = 10;
+/// Design units before its track at which a press still takes hold of a slider.
+constexpr float kSliderReach = 24;
 
 }  // namespace
 
@@ -36,6 +38,8 @@ void Slider::OnPointerDown(const Pointer& pointer) {
 
 void Slider::OnDrag(const Pointer& pointer) {
   const Rect track = Track->LocalRect();
+  const bool began_on_caption = Track->ToLocal(pointer.PressedAt).x < track.Min.x - kSliderReach;
+  if (began_on_caption) return;
   MoveTo(Lerp(Min, Max, InverseLerp(track.Min.x, track.Max.x, Track->ToLocal(pointer.Position).x)));
 }
 

@@ -80,6 +80,7 @@ TEST_F(CanvasPointerTest, OnlyThePlayerRaisesEventsAndOnlyOnALiveControl) {
   hands_.Click(toggle);
   toggle.Interactable = false;
   hands_.Click(toggle);
+  hands_.Click(Hands::MiddleOf(*slider.Owner().FindChild("Icon")));
   const Vec2 middle = Hands::MiddleOf(slider.Track->Owner());
   hands_.Down(middle + Vec2(30, 0));
   hands_.Move(middle - Vec2(30, 0));
