@@ -19,12 +19,16 @@ struct Effect {
   /// GLSL that defines `vec4 Shade()`, with the help of what gl/shader_library.h offers. Its
   /// address names the program, so it must be a constant.
   const char* Source = nullptr;
+  int Variant = 0;                        ///< VARIANT, for the preprocessor
   std::array<SharedTexture, 3> Textures;  ///< uTexture0 and so on
   std::array<Vec4, 6> Values{};           ///< uValues
 };
 
 /// The order of the sky: drawn after all else that is opaque, and behind it.
 inline constexpr int kBackdropOrder = 1000;
+
+/// How far each decal level comes forward, in pixels' worth of the surface's slope.
+inline constexpr float kDecalPixels = 0.4f;
 
 /// How a surface looks. Its colour is the product of the vertices' tint, `Tint` and `Pattern`.
 struct Material {

@@ -8,9 +8,7 @@ namespace {
 /// The share of the way to the far plane at which things begin to fade out.
 constexpr float kFadeStart = 0.6f;
 
-// How far each decal level comes forward: in pixels' worth of the surface's slope, and in steps of
-// the depth buffer. Both grow with distance just as the errors do.
-constexpr float kDecalSlope = 0.4f;
+/// Steps of the depth buffer to a decal level. They grow with distance just as the errors do.
 constexpr float kDecalSteps = 6;
 
 constexpr GLuint kFirstPlacementInput = 4;
@@ -63,7 +61,7 @@ void SetRasterState(const DrawBatch& batch, Pass pass) {
   if (pass == Pass::Shadow) return glPolygonOffset(1.5f, 3);
 
   const auto level = static_cast<float>(surface.DecalLevel);
-  glPolygonOffset(-kDecalSlope * level, -kDecalSteps * level);
+  glPolygonOffset(-kDecalPixels * level, -kDecalSteps * level);
   glDepthRangef(surface.Order == kBackdropOrder ? 1 : 0, 1);
   if (surface.Blending == Blend::Additive) {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);

@@ -37,11 +37,12 @@ const SceneProgram& ScenePrograms::For(const DrawBatch& batch, Pass pass, bool e
       {"LAMPLIT", lit && batch.Lamplit},
   };
 
-  std::pair<const char*, uint32_t> key(custom ? surface.Custom->Source : kPlainShade, 0);
+  const int variant = custom ? surface.Custom->Variant : 0;
+  std::pair<const char*, uint32_t> key(custom ? surface.Custom->Source : kPlainShade, variant);
   for (const auto& [name, wanted] : features) key.second = key.second << 1 | wanted;
   if (const auto found = programs_.find(key); found != programs_.end()) return found->second;
 
-  std::string head;
+  std::string head = fmt::format("#define VARIANT {}\n", variant);
   for (const auto& [name, wanted] : features) {
     if (wanted) head += fmt::format("#define {}\n", name);
   }

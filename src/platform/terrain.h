@@ -1,0 +1,4 @@
+#pragma once
+
+#include "platform/terrain/terrain.h"
+#include "platform/terrain/water.h"

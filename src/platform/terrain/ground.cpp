@@ -1,0 +1,141 @@
+#include "platform/terrain/ground.h"
+
+#include "platform/render/draw_queue.h"
+
+namespace vandrel {
+namespace {
+
+/// Metres from the eye by which the fine grain has faded out.
+constexpr float kFineGrainReach = 140;
+
+/// Ground this far under the sea is not worth drawing.
+constexpr float kHiddenDepth = 1.5f;
+
+// Textures: colours, slopes, grain. uValues[0]: the field's corner in x and z, 1 / its size, and
+// the width of a colour texel. uValues[1]: 1 / the reach of the coarse and of the fine grain.
+constexpr char kGroundSource[] = R"(
+vec4 Shade() {
+  vec3 world = WorldPosition();
+  vec2 place = (world.xz - uValues[0].xy) * uValues[0].z;
+  vec3 relief = texture(uTexture1, place).rgb;
+  vec3 normal = relief * 2.0 - 1.0;
+
+  vec3 grain = vec3(0.0);
+#if VARIANT >= 1
+  // Height is mixed in so that the grain is not drawn out into streaks on cliffs.
+  vec2 tiled = world.xz + world.y * vec2(0.7, -0.6);
+  grain = (texture(uTexture2, tiled / 173.0).rgb - 0.5) *
+          clamp(2.0 - 2.0 * gDistance * uValues[1].x, 0.0, 1.0);
+#endif
+#if VARIANT >= 2
+  grain += (texture(uTexture2, tiled.yx / 9.0).rgb - 0.5) *
+           clamp(1.0 - gDistance * uValues[1].y, 0.0, 1.0);
+#endif
+  // The grain frays the edges between colours, which would otherwise be blurs.
+  vec3 color = texture(uTexture0, place + grain.rg * uValues[0].w).rgb;
+  color *= 1.0 + grain.b * vec3(0.5, 0.42, 0.36);
+  normal.xz += grain.rg * (1.7 - 1.45 * normal.y);
+  normal = normalize(normal);
+
+  float sun_share = SunShare(normal);
+  color *= Daylight(normal, sun_share);
+#ifdef SHINY
+  color += uSunlight.rgb * (Highlight(dot(reflect(gSight, normal), uToSun.xyz), 20.0) * sun_share);
+#endif
+  return vec4(Hazed(color), 1.0);
+})";
+
+/// The normal of each cell.
+Picture PaintRelief(const HeightField& field) {
+  const int cells = field.Samples() - 1;
+  Picture relief(cells, cells);
+  for (int z = 0; z < cells; ++z) {
+    for (int x = 0; x < cells; ++x) {
+      const float rising = field.Sample(x + 1, z + 1) - field.Sample(x, z);
+      const float crossing = field.Sample(x + 1, z) - field.Sample(x, z + 1);
+      const Vec3 normal =
+          glm::normalize(Vec3(-rising - crossing, 2 * field.Spacing(), crossing - rising));
+      relief.At(x, z) = Color{normal.x / 2 + 0.5f, normal.y / 2 + 0.5f, normal.z / 2 + 0.5f};
+    }
+  }
+  return relief;
+}
+
+}  // namespace
+
+Ground::Ground(const Landscape& land)
+    : land_(land), tree_(*land.Heights, land.SeaLevel - kHiddenDepth) {
+  const SharedTexture relief = MakeTexture(PaintRelief(*land.Heights), TextureWrap::Clamp);
+  for (int scales = 0; scales < std::ssize(surfaces_); ++scales) {
+    surfaces_[scales] = {
+        .Order = kGroundOrder,
+        .Custom = std::make_shared<Effect>(Effect{.Source = kGroundSource,
+                                                  .Variant = land.Grain ? scales : 0,
+                                                  .Textures = {land.Colors, relief, land.Grain}})};
+  }
+}
+
+void Ground::Submit(DrawQueue& queue, Vec3 origin, const TerrainDetail& detail) {
+  const View& view = queue.Sight();
+  // Without perspective, distance says nothing of how large things look.
+  const bool flat_view = view.Optics.OrthographicSize.has_value();
+  const float pixels = Coarseness(detail, view);
+  Dress(origin, detail, view);
+
+  const auto in_world = [&](const Bounds& box) {
+    return Bounds{box.Min + origin, box.Max + origin};
+  };
+  const auto tolerance = [&](const Bounds& local) {
+    const Bounds bounds = in_world(local);
+    const float distance = view.DistanceTo(bounds);
+    if (!view.Sees(bounds) || (!flat_view && distance > view.Optics.FarClip)) return -1.0f;
+    return pixels * view.PixelSizeAt(distance);
+  };
+
+  // Each block is a batch of its own, so that only near ones pay for grain, shadows and lamps.
+  const int block_level = std::min(GroundTree::kBlockLevel, tree_.TopLevel());
+  Int2 open_block(-1);
+  for (const GroundPatch& patch : tree_.Cut(view.Eye - origin, tolerance)) {
+    const Int2 block = patch.Corner >> block_level << block_level;
+    if (std::exchange(open_block, block) != block) {
+      const Bounds bounds = in_world(tree_.BoundsOf({block, block_level}));
+      const float distance = view.DistanceTo(bounds);
+      queue.BeginQuads(
+          surfaces_[(distance < detail.BaseMapDistance) + (distance < kFineGrainReach)], bounds);
+    }
+    AddPatch(queue, patch, origin);
+  }
+}
+
+void Ground::Dress(Vec3 origin, const TerrainDetail& detail, const View& view) {
+  for (Material& surface : surfaces_) {
+    surface.Shine = detail.Glossy ? 1 : 0;
+    surface.DecalLevel = GroundLevel(detail, view);
+    surface.Custom->Values = {
+        Vec4(origin.x, origin.z, 1 / land_.Heights->Size(), 1.6f / land_.Colors->Size().x),
+        Vec4(1 / std::max(detail.BaseMapDistance, 1.0f), 1 / kFineGrainReach, 0, 0)};
+  }
+}
+
+void Ground::AddPatch(DrawQueue& queue, const GroundPatch& patch, Vec3 origin) {
+  const HeightField& field = *land_.Heights;
+  const auto vertex = [&](Int2 sample) {
+    return Vertex{origin + Vec3(sample.x * field.Spacing(), field.Sample(sample.x, sample.y),
+                                sample.y * field.Spacing())};
+  };
+
+  tree_.Outline(patch, outline_);
+  const size_t count = outline_.size();
+  if (count == 4) {
+    return queue.AddQuad(
+        {vertex(outline_[0]), vertex(outline_[1]), vertex(outline_[2]), vertex(outline_[3])});
+  }
+  // A fan from the middle, two triangles at a time.
+  const Vertex middle = vertex(patch.Corner + patch.Cells() / 2);
+  for (size_t i = 0; i < count; i += 2) {
+    queue.AddQuad({middle, vertex(outline_[i]), vertex(outline_[(i + 1) % count]),
+                   vertex(outline_[std::min(i + 2, count) % count])});
+  }
+}
+
+}  // namespace vandrel

@@ -1,0 +1,43 @@
+#include "platform/terrain/terrain.h"
+
+#include <bit>
+
+#include "platform/render/draw_queue.h"
+#include "platform/terrain/forest.h"
+#include "platform/terrain/ground.h"
+#include "platform/terrain/meadow.h"
+
+namespace vandrel {
+
+Terrain::Terrain(std::shared_ptr<const Landscape> land) : land_(std::move(land)) {
+  if (!land_ || !land_->Heights || !land_->Colors ||
+      !std::has_single_bit(static_cast<unsigned>(land_->Heights->Samples() - 1))) {
+    throw std::invalid_argument("a terrain needs colours, and 2^n + 1 heights to a side");
+  }
+}
+
+Terrain::~Terrain() = default;
+
+float Terrain::HeightAt(Vec3 point) const {
+  const Vec3 origin = Owner().Position();
+  return origin.y + land_->Heights->HeightAt(point.x - origin.x, point.z - origin.z);
+}
+
+void Terrain::Submit(DrawQueue& queue) {
+  const Vec3 origin = Owner().Position();
+  const Bounds bounds{origin + kUp * land_->Heights->Lowest(),
+                      origin + Vec3(Size(), land_->Heights->Highest(), Size())};
+  if (!queue.Sight().Reaches(bounds, Owner().Layer())) return;
+
+  if (!ground_) {
+    ground_ = std::make_unique<Ground>(*land_);
+    forest_ = std::make_unique<Forest>(*land_);
+    meadow_ = std::make_unique<Meadow>(*land_);
+  }
+  ground_->Submit(queue, origin, *this);
+  if (!DrawsFoliage) return;
+  forest_->Submit(queue, origin, *this);
+  meadow_->Submit(queue, origin, *this);
+}
+
+}  // namespace vandrel
