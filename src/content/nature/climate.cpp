@@ -20,7 +20,8 @@ SkyColors ReadColors(const Table& row) {
 
 Weather ReadWeather(const Table& row) {
   const auto share = [&](std::string_view key) { return row.Has(key) ? row[key].Float(0, 1) : 0; };
-  return {share("cloud_cover"), share("gloom"), share("mist"), share("precipitation")};
+  return {share("cloud_cover"), share("gloom"), row["mist"].Float(-0.01f, 0.01f),
+          share("precipitation")};
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ void DrawQueue::Begin(const View& view, const Environment& lighting, const Fog& 
   view_ = view;
   lighting_ = lighting;
   quality_ = quality;
-  fog_density_ = (fog.Enabled ? fog.Density : 0) + lighting.Mist;
+  fog_density_ = std::max((fog.Enabled ? fog.Density : 0) + lighting.Mist, 0.0f);
 
   shadows_.reset();
   const Color sun = lighting.Sunlight;

@@ -18,6 +18,7 @@ struct Environment {
   Color SunwardHorizon = Color::Hex(0xdcecf4);
 
   float Mist = 0;   ///< adds to the density of the fog, whether that is on or off
+  float Frost = 0;  ///< 0 to 1: how white level ground is with snow
   float Night = 0;  ///< 0 to 1: how far windows and lamps are lit
 
   /// Draws more than the bare gradient: sun, clouds.

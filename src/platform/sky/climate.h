@@ -24,7 +24,7 @@ inline constexpr float kMoonTakesOver = -10;
 struct Weather {
   float CloudCover = 0;     ///< 0 to 1
   float Gloom = 0;          ///< 0 to 1: how far the sun is veiled and the colours turn grey
-  float Mist = 0;           ///< adds to the density of the fog
+  float Mist = 0;           ///< adds to the density of the fog; below 0 it clears the air
   float Precipitation = 0;  ///< 0 to 1
 
   bool operator==(const Weather&) const = default;

@@ -51,12 +51,12 @@ vec4 Shade() {
   float thickness = cloud.r - uValues[2].w;
   // Edges that face the sun, or up the sky, are lit; thick middles show their shaded bases.
   float lit = dot(cloud.gb - 0.5, gSight.xz * 1.1 - uValues[0].xz * 0.7) + 0.85 - min(thickness, 0.4) * 1.5;
-  vec3 cloud_color = mix(uValues[3].rgb, uValues[2].rgb, clamp(lit, 0.0, 1.0)) + sun_color * (aureole * 0.7);
-  color = mix(color, cloud_color, smoothstep(0.0, 0.13, thickness));
+  vec3 cloud_color = mix(uValues[3].rgb, uValues[2].rgb, clamp(lit, 0.0, 1.0)) + sun_color * (aureole * 0.45);
+  color = mix(color, cloud_color, smoothstep(0.0, 0.1, thickness));
 
   // At the horizon it must be just what far things fade to.
   float above_haze = clamp(gSight.y * uValues[4].z, 0.0, 1.0);
-  return vec4(mix(gradient, color, above_haze * (2.0 - above_haze)), 1.0);
+  return vec4(mix(gradient, color, smoothstep(0.0, 1.0, above_haze)), 1.0);
 })";
 
 constexpr Color SkyColors::*kColors[] = {&SkyColors::Sunlight,    &SkyColors::SkyLight,
@@ -79,13 +79,15 @@ float Luminance(Color color) { return 0.3f * color.R + 0.55f * color.G + 0.15f *
 
 /// The same moment under full cloud.
 SkyColors Overcast(const SkyColors& clear, const SkyMoment& moment) {
-  const float rain = moment.Look.Precipitation - moment.Snow;
+  // Rain darkens the sky, and far more so when the sun is low.
+  const float rain = (moment.Look.Precipitation - moment.Snow) *
+                     Lerp(1.75f, 1, moment.ToSun.y * 2.5f) * Lerp(0.3f, 1, 1 + moment.ToSun.y * 5);
   const auto grey = [&](Color source, float gain) {
     const Color slate = Color{0.94f, 1, 1.09f}.Shaded(Luminance(source));
     return Lerp(source, slate, 0.72f).Shaded(gain * (1 - 0.24f * rain + 0.05f * moment.Snow));
   };
   return {.Sunlight = clear.Sunlight.Shaded(0.12f),
-          .SkyLight = grey(clear.SkyLight, 1.42f),
+          .SkyLight = grey(clear.SkyLight, 1.34f),
           .GroundLight = grey(clear.GroundLight, 1.15f),
           .Zenith = grey(clear.Horizon, 0.74f),
           .Horizon = grey(clear.Horizon, 0.92f),
@@ -116,6 +118,7 @@ void DressEnvironment(Environment& environment, const Climate& climate, const Sk
   environment.Zenith = colors.Zenith;
   environment.Horizon = colors.Horizon;
   environment.SunwardHorizon = colors.SunwardHorizon;
+  environment.Frost = moment.Snow;
   environment.Night = SmoothStep(5, -4, elevation - 8 * weather.Gloom);
 
   if (!environment.Sky) {
@@ -127,11 +130,11 @@ void DressEnvironment(Environment& environment, const Climate& climate, const Sk
   const float dark = SmoothStep(-2, -12, elevation);
   const auto drift = static_cast<float>(std::fmod(moment.Time / kDriftPeriod, 1));
   environment.Sky->Variant = dark > 0;
-  environment.Sky->Values = {Vec4(moment.ToSun, unveiled * SmoothStep(-6, 0, elevation)),
-                             Vec4(to_moon, unveiled * dark),
-                             WithW(colors.CloudTops, Lerp(0.85f, 0.05f, weather.CloudCover)),
-                             WithW(colors.CloudBases, unveiled * dark),
-                             Vec4(drift, 0, 1 / (0.11f + 700 * weather.Mist), 0)};
+  environment.Sky->Values = {
+      Vec4(moment.ToSun, unveiled * SmoothStep(-6, 0, elevation)), Vec4(to_moon, unveiled * dark),
+      WithW(colors.CloudTops, Lerp(0.85f, 0.05f, weather.CloudCover)),
+      WithW(colors.CloudBases, unveiled * dark),
+      Vec4(drift, 0, 1 / (0.1f + 0.3f * weather.Gloom + 500 * std::max(weather.Mist, 0.0f)), 0)};
 }
 
 }  // namespace vandrel

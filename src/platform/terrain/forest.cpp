@@ -11,7 +11,7 @@ namespace {
 constexpr int kStandsToASide = 48;
 
 /// A tree is a mesh while its radius covers this many pixels for each one of coarseness.
-constexpr float kMeshPixels = 13;
+constexpr float kMeshPixels = 17;
 
 /// Beyond this share of the tree distance, ever fewer and larger trees stand in for the rest.
 constexpr float kThinningStart = 0.4f;

@@ -12,13 +12,13 @@ constexpr float kFineGrainReach = 140;
 constexpr float kHiddenDepth = 1.5f;
 
 // Textures: colours, slopes, grain. uValues[0]: the field's corner in x and z, 1 / its size, and
-// the width of a colour texel. uValues[1]: 1 / the reach of the coarse and of the fine grain.
+// the width of a colour texel. uValues[1]: 1 / the reach of the coarse and of the fine grain,
+// and the frost.
 constexpr char kGroundSource[] = R"(
 vec4 Shade() {
   vec3 world = WorldPosition();
   vec2 place = (world.xz - uValues[0].xy) * uValues[0].z;
-  vec3 relief = texture(uTexture1, place).rgb;
-  vec3 normal = relief * 2.0 - 1.0;
+  vec3 normal = texture(uTexture1, place).rgb * 2.0 - 1.0;
 
   vec3 grain = vec3(0.0);
 #if VARIANT >= 1
@@ -33,7 +33,9 @@ vec4 Shade() {
 #endif
   // The grain frays the edges between colours, which would otherwise be blurs.
   vec3 color = texture(uTexture0, place + grain.rg * uValues[0].w).rgb;
-  color *= 1.0 + grain.b * vec3(0.5, 0.42, 0.36);
+  color *= 1.0 + grain.b * vec3(0.5, 0.42, 0.36) * (1.25 - 0.9 * color.r);
+  float frost = clamp(normal.y * 3.0 - 2.25 + grain.b * 0.9, 0.0, 1.0) * uValues[1].z;
+  color = mix(color, vec3(0.93, 0.95, 0.98), frost);
   normal.xz += grain.rg * (1.7 - 1.45 * normal.y);
   normal = normalize(normal);
 
@@ -80,7 +82,7 @@ void Ground::Submit(DrawQueue& queue, Vec3 origin, const TerrainDetail& detail) 
   // Without perspective, distance says nothing of how large things look.
   const bool flat_view = view.Optics.OrthographicSize.has_value();
   const float pixels = Coarseness(detail, view);
-  Dress(origin, detail, view);
+  Dress(queue, origin, detail);
 
   const auto in_world = [&](const Bounds& box) {
     return Bounds{box.Min + origin, box.Max + origin};
@@ -107,13 +109,14 @@ void Ground::Submit(DrawQueue& queue, Vec3 origin, const TerrainDetail& detail) 
   }
 }
 
-void Ground::Dress(Vec3 origin, const TerrainDetail& detail, const View& view) {
+void Ground::Dress(const DrawQueue& queue, Vec3 origin, const TerrainDetail& detail) {
   for (Material& surface : surfaces_) {
     surface.Shine = detail.Glossy ? 1 : 0;
-    surface.DecalLevel = GroundLevel(detail, view);
+    surface.DecalLevel = GroundLevel(detail, queue.Sight());
     surface.Custom->Values = {
         Vec4(origin.x, origin.z, 1 / land_.Heights->Size(), 1.6f / land_.Colors->Size().x),
-        Vec4(1 / std::max(detail.BaseMapDistance, 1.0f), 1 / kFineGrainReach, 0, 0)};
+        Vec4(1 / std::max(detail.BaseMapDistance, 1.0f), 1 / kFineGrainReach,
+             queue.Lighting().Frost, 0)};
   }
 }
 

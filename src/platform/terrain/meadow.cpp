@@ -61,8 +61,10 @@ void Meadow::SubmitPlot(DrawQueue& queue, Int2 plot, Vec3 origin,
     if (growth < 0.2f) continue;
     const float half = kTuftHeight / 2 * growth * Lerp(0.7f, 1.5f, vigour);
     const Vec3 right = Normalized(Cross(kUp, foot - view.Eye)) * (half * 1.5f);
-    queue.AddSprite(foot + kUp * (half * 0.9f), right, kUp * half, kUp,
-                    ground.Shaded(Lerp(1.05f, 1.3f, luck)).WithAlpha(1));
+    queue.AddSprite(
+        foot + kUp * (half * 0.9f), right, kUp * half, kUp,
+        Lerp(ground.Shaded(Lerp(1.05f, 1.3f, luck)), kWhite, queue.Lighting().Frost * 0.6f)
+            .WithAlpha(1));
   }
 }
 

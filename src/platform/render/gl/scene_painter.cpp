@@ -6,7 +6,7 @@ namespace vandrel {
 namespace {
 
 /// The share of the way to the far plane at which things begin to fade out.
-constexpr float kFadeStart = 0.6f;
+constexpr float kFadeStart = 0.66f;
 
 /// Steps of the depth buffer to a decal level. They grow with distance just as the errors do.
 constexpr float kDecalSteps = 6;

@@ -100,7 +100,8 @@ vec3 WorldPosition() { return vPosition + uEye.xyz; }
 vec3 SkyColor(vec3 direction) {
   float sunward = dot(direction.xz, uSunward.xz) * 0.5 + 0.5;
   vec3 horizon = mix(uHorizon.rgb, uSunwardHorizon.rgb, sunward * sunward * sunward);
-  float low = 1.0 - max(direction.y, 0.0);
+  // Downwards it turns blue again, as the land does under deep air.
+  float low = 1.0 - max(direction.y, -0.45 * direction.y);
   low *= low;
   return mix(uZenith.rgb, horizon, low * low);
 }
