@@ -97,17 +97,21 @@ class Component : public Tracked {
 
   /// Which of the frequent callbacks a class overrides.
   struct Overrides {
-    bool Start, Step, Frame, AfterFrame, Moved;
+    bool Start, Step, Frame, AfterFrame, Moved, Trigger, TriggerStay;
   };
 
   template <class T>
   static constexpr Overrides OverridesOf() {
     using Inherited = void (Component::*)();
+    using InheritedTrigger = void (Component::*)(Collider&);
     return {!std::is_same_v<decltype(&T::OnStart), Inherited>,
             !std::is_same_v<decltype(&T::OnStep), Inherited>,
             !std::is_same_v<decltype(&T::OnFrame), Inherited>,
             !std::is_same_v<decltype(&T::OnAfterFrame), Inherited>,
-            !std::is_same_v<decltype(&T::OnMoved), decltype(&Component::OnMoved)>};
+            !std::is_same_v<decltype(&T::OnMoved), decltype(&Component::OnMoved)>,
+            !std::is_same_v<decltype(&T::OnTriggerEnter), InheritedTrigger> ||
+                !std::is_same_v<decltype(&T::OnTriggerExit), InheritedTrigger>,
+            !std::is_same_v<decltype(&T::OnTriggerStay), InheritedTrigger>};
   }
 
   static bool Precedes(const Component* a, const Component* b) {

@@ -144,6 +144,15 @@ void Object::Attach(std::unique_ptr<Component> component, Component::Overrides o
   added.Refresh();
 }
 
+bool Object::HearsTriggers() const {
+  return HearsTriggerStays() ||
+         std::ranges::any_of(components_, [](const auto& c) { return c->overrides_.Trigger; });
+}
+
+bool Object::HearsTriggerStays() const {
+  return std::ranges::any_of(components_, [](const auto& c) { return c->overrides_.TriggerStay; });
+}
+
 void Object::Notify(const std::function<void(Component&)>& call) {
   // By index, as a callback may add components.
   for (size_t i = 0; i < components_.size(); ++i) {

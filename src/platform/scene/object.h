@@ -130,6 +130,10 @@ class Object : public Tracked {
   /// Calls `call` with each awake component of this object, under the loop's guard against faults.
   void Notify(const std::function<void(Component&)>& call);
 
+  /// Whether any of its components overrides a trigger callback, or OnTriggerStay in particular.
+  bool HearsTriggers() const;
+  bool HearsTriggerStays() const;
+
   // Place, relative to the parent
 
   Vec3 LocalPosition() const { return local_.Position; }
