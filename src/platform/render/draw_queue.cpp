@@ -224,10 +224,7 @@ void DrawQueue::Batch(const std::vector<const Item*>& items, std::vector<DrawBat
 size_t DrawQueue::TriangleCount() const {
   size_t count = 0;
   for (const auto* batches : {&caster_batches_, &solid_batches_, &see_through_batches_}) {
-    for (const DrawBatch& batch : *batches) {
-      count += batch.Shape ? (*batch.Shape)->TriangleCount() * batch.PlacementCount
-                           : size_t{2} * batch.QuadCount;
-    }
+    for (const DrawBatch& batch : *batches) count += batch.TriangleCount();
   }
   return count;
 }

@@ -35,6 +35,10 @@ struct DrawBatch {
   bool Mirrored;
   bool Shadowed;  ///< some of it lies in the shadow box
   bool Lamplit;   ///< some of it lies within the range of a lamp
+
+  size_t TriangleCount() const {
+    return Shape ? (*Shape)->TriangleCount() * PlacementCount : size_t{2} * QuadCount;
+  }
 };
 
 /// Everything to be drawn from one view. Drawables fill it, Finish puts it in order, and a back end

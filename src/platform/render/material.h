@@ -24,8 +24,11 @@ struct Effect {
   std::array<Vec4, 6> Values{};           ///< uValues
 };
 
-/// The order of the sky: drawn after all else that is opaque, and behind it.
-inline constexpr int kBackdropOrder = 1000;
+// Land, water and sky are few triangles over many pixels. Drawn first, they keep a software
+// driver's other cores busy while its main one works through the triangles of everything else.
+inline constexpr int kGroundOrder = -3;
+inline constexpr int kWaterOrder = -2;
+inline constexpr int kBackdropOrder = -1;  ///< also puts it behind everything
 
 /// How far each decal level comes forward, in pixels' worth of the surface's slope.
 inline constexpr float kDecalPixels = 0.4f;
@@ -52,7 +55,7 @@ struct Material {
   /// 1, markings 2, marks left on them 3. No gap between them is needed.
   int DecalLevel = 0;
 
-  /// Opaque surfaces of a higher order are drawn later, which saves shading whatever is hidden.
+  /// Opaque surfaces of a higher order are drawn later.
   int Order = 0;
 
   /// Replaces the colour, shine and emission above.

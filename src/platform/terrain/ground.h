@@ -16,9 +16,6 @@ inline int GroundLevel(const TerrainDetail& detail, const View& view) {
   return -static_cast<int>(Coarseness(detail, view) / GroundTree::kWeightOfTooHigh / kDecalPixels);
 }
 
-/// After whatever stands on it.
-inline constexpr int kGroundOrder = 10;
-
 /// Draws a terrain's surface. Its light comes from a map of its slopes, so that a mountain keeps
 /// every gully when its triangles grow.
 class Ground {

@@ -86,7 +86,7 @@ void Water::ChartDepths() {
   // It works out its own light, which spares the whole sea the cost of shadows and lamps.
   surface_ = {.Lit = false,
               .TwoSided = true,
-              .Order = kGroundOrder + 1,
+              .Order = kWaterOrder,
               .Custom = std::make_shared<Effect>(effect)};
 }
 

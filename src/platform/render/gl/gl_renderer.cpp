@@ -77,7 +77,7 @@ class GlRenderer : public RenderBackend {
 
   GraphicsTier tier_ = DetectTier();
   GpuStore store_{tier_};
-  ScenePainter scene_{store_};
+  ScenePainter scene_{store_, tier_};
   OverlayPainter overlay_{store_};
   std::optional<MultisampleTarget> multisampled_;
   std::optional<TextureTarget> textured_;

@@ -6,11 +6,12 @@ namespace vandrel {
 namespace {
 
 /// The share of the way to the far plane at which things begin to fade out.
-constexpr float kFadeStart = 0.66f;
+constexpr float kFadeStart = 0.5f;
 
 /// Steps of the depth buffer to a decal level. They grow with distance just as the errors do.
 constexpr float kDecalSteps = 6;
 
+constexpr size_t kTrianglesToAFlush = 12'000;
 constexpr GLuint kFirstPlacementInput = 4;
 
 Vec4 ToVec4(Color color) { return {color.R, color.G, color.B, color.A}; }
@@ -127,6 +128,7 @@ void ScenePainter::Paint(const DrawQueue& queue) {
 void ScenePainter::PaintBatches(const DrawQueue& queue, const std::vector<DrawBatch>& batches,
                                 Pass pass) {
   const DrawBatch* last = nullptr;
+  size_t waiting = 0;  // triangles
   const auto look = [](const DrawBatch& batch) {
     return std::tuple(batch.Surface, !batch.Shape, batch.Mirrored, batch.Shadowed, batch.Lamplit);
   };
@@ -137,6 +139,14 @@ void ScenePainter::PaintBatches(const DrawQueue& queue, const std::vector<DrawBa
     }
     last = &batch;
     DrawGeometry(batch);
+
+    // A software driver fills no pixel until it is flushed.
+    waiting += batch.TriangleCount();
+    if (tier_ == GraphicsTier::Lowest &&
+        (waiting > kTrianglesToAFlush || batch.Surface->Order == kBackdropOrder)) {
+      glFlush();
+      waiting = 0;
+    }
   }
 }
 

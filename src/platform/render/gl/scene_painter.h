@@ -12,7 +12,7 @@ namespace vandrel {
 /// Draws a finished queue.
 class ScenePainter {
  public:
-  explicit ScenePainter(GpuStore& store) : store_(store) {}
+  ScenePainter(GpuStore& store, GraphicsTier tier) : store_(store), tier_(tier) {}
 
   /// Sends the queue's data to the driver and draws its shadow map. It changes the framebuffer.
   void Prepare(const DrawQueue& queue);
@@ -28,6 +28,7 @@ class ScenePainter {
   void DrawGeometry(const DrawBatch& batch);
 
   GpuStore& store_;
+  GraphicsTier tier_;
   ScenePrograms programs_;
   GlBuffer frame_uniforms_, placements_;
   GpuMesh quads_;

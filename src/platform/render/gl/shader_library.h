@@ -101,7 +101,7 @@ vec3 SkyColor(vec3 direction) {
   float sunward = dot(direction.xz, uSunward.xz) * 0.5 + 0.5;
   vec3 horizon = mix(uHorizon.rgb, uSunwardHorizon.rgb, sunward * sunward * sunward);
   // Downwards it turns blue again, as the land does under deep air.
-  float low = 1.0 - max(direction.y, -0.45 * direction.y);
+  float low = 1.0 - max(direction.y, -0.25 * direction.y);
   low *= low;
   return mix(uZenith.rgb, horizon, low * low);
 }
@@ -109,7 +109,7 @@ vec3 SkyColor(vec3 direction) {
 // How much of this surface shows through the haze.
 float Clearness() {
   float fade = clamp(gDistance * uHaze.y + uHaze.z, 0.0, 1.0);
-  return exp2(gDistance * gDistance * uHaze.x) * fade * (2.0 - fade);
+  return exp2(gDistance * gDistance * uHaze.x) * fade * fade * (3.0 - 2.0 * fade);
 }
 
 vec3 Hazed(vec3 color) { return mix(SkyColor(gSight), color, Clearness()); }
