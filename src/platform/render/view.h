@@ -9,6 +9,10 @@ namespace vandrel {
 /// A box along the world's axes round a box that has been moved, turned and scaled.
 Bounds Transformed(const Bounds& local, const Mat4& to_world);
 
+inline Bounds Moved(const Bounds& bounds, Vec3 offset) {
+  return {bounds.Min + offset, bounds.Max + offset};
+}
+
 /// One look at the scene: where from, through what lens, onto how many pixels.
 struct View {
   View(const Pose& pose, const Lens& lens, Int2 size);

@@ -35,7 +35,7 @@ Forest::Forest(const Landscape& land)
 
 void Forest::Submit(DrawQueue& queue, Vec3 origin, const TerrainDetail& detail) {
   for (const Stand& stand : stands_) {
-    const Bounds bounds{stand.Extent.Min + origin, stand.Extent.Max + origin};
+    const Bounds bounds = Moved(stand.Extent, origin);
     if (queue.Sight().DistanceTo(bounds) >= detail.TreeDistance) continue;
     if (!queue.Sight().Sees(bounds) && !(queue.Shadows() && queue.Shadows()->Touches(bounds))) {
       continue;
@@ -52,9 +52,14 @@ void Forest::SubmitStand(DrawQueue& queue, const Stand& stand, Vec3 origin,
       1 / (kMeshPixels * Coarseness(detail, view) * view.PixelSizeAt(1));
   const float rank_step = 1.0f / static_cast<float>(stand.Trees.size());
 
+  const float nearest = queue.Sight().DistanceTo(Moved(stand.Extent, origin));
+
   float rank = 0;  // 0 to 1: the higher, the sooner a tree goes
   for (const Tree* tree : stand.Trees) {
     rank += rank_step;
+    const float last_seen = Lerp(1, kThinningStart, std::sqrt(rank));
+    if (last_seen * detail.TreeDistance < nearest) break;
+
     TreePictures::Ball ball = pictures_.BallOf(*tree);
     ball.Center += origin;
     const float distance = Distance(ball.Center, view.Eye);
@@ -67,7 +72,6 @@ void Forest::SubmitStand(DrawQueue& queue, const Stand& stand, Vec3 origin,
 
     // Each tree grows out of the ground at a distance of its own, so no edge of the woods shows.
     const float far = distance / detail.TreeDistance;
-    const float last_seen = Lerp(1, kThinningStart, std::sqrt(rank));
     const float growth = InverseLerp(last_seen, last_seen - 0.08f, far) *
                          Lerp(1, 1.5f, InverseLerp(kThinningStart, 1, far));
     if (growth <= 0 || !view.Sees({ball.Center - ball.Radius, ball.Center + ball.Radius})) continue;

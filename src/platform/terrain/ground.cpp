@@ -84,11 +84,8 @@ void Ground::Submit(DrawQueue& queue, Vec3 origin, const TerrainDetail& detail) 
   const float pixels = Coarseness(detail, view);
   Dress(queue, origin, detail);
 
-  const auto in_world = [&](const Bounds& box) {
-    return Bounds{box.Min + origin, box.Max + origin};
-  };
   const auto tolerance = [&](const Bounds& local) {
-    const Bounds bounds = in_world(local);
+    const Bounds bounds = Moved(local, origin);
     const float distance = view.DistanceTo(bounds);
     if (!view.Sees(bounds) || (!flat_view && distance > view.Optics.FarClip)) return -1.0f;
     return pixels * view.PixelSizeAt(distance);
@@ -100,7 +97,7 @@ void Ground::Submit(DrawQueue& queue, Vec3 origin, const TerrainDetail& detail) 
   for (const GroundPatch& patch : tree_.Cut(view.Eye - origin, tolerance)) {
     const Int2 block = patch.Corner >> block_level << block_level;
     if (std::exchange(open_block, block) != block) {
-      const Bounds bounds = in_world(tree_.BoundsOf({block, block_level}));
+      const Bounds bounds = Moved(tree_.BoundsOf({block, block_level}), origin);
       const float distance = view.DistanceTo(bounds);
       queue.BeginQuads(
           surfaces_[(distance < detail.BaseMapDistance) + (distance < kFineGrainReach)], bounds);

@@ -12,7 +12,7 @@ namespace vandrel {
 /// Draws a finished queue.
 class ScenePainter {
  public:
-  ScenePainter(GpuStore& store, GraphicsTier tier) : store_(store), tier_(tier) {}
+  ScenePainter(GpuStore& store, GraphicsTier tier) : store_(store), tier_(tier), programs_(tier) {}
 
   /// Sends the queue's data to the driver and draws its shadow map. It changes the framebuffer.
   void Prepare(const DrawQueue& queue);

@@ -23,9 +23,12 @@ struct SceneProgram {
 /// software driver pays for every branch, taken or not.
 class ScenePrograms {
  public:
+  explicit ScenePrograms(GraphicsTier tier) : tier_(tier) {}
+
   const SceneProgram& For(const DrawBatch& batch, Pass pass, bool emits);
 
  private:
+  GraphicsTier tier_;
   std::map<std::pair<const char*, uint32_t>, SceneProgram> programs_;
 };
 

@@ -46,54 +46,31 @@ layout(std140) uniform Frame {
   vec4 uHaze;
   Lamp uLamps[4];
 };
+
+uniform vec4 uValues[6];
 )";
 static_assert(RenderQuality::kMostLamps == 4);
 
-// A software driver runs vertices on one core and pixels on all, so this does as little as it can.
-inline constexpr char kSceneVertex[] = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-layout(location = 3) in vec4 aTint;
-layout(location = 4) in mat4x3 aToEye;
-layout(location = 8) in vec4 aCopyTint;
-
-uniform vec4 uTint;
-uniform vec4 uPatternPlace;
-
-out vec3 vPosition;
-out vec3 vNormal;
-out vec2 vUv;
-out vec4 vTint;
-
-void main() {
-  vPosition = aToEye * vec4(aPosition, 1.0);
-  vec3 scale_squared =
-      vec3(dot(aToEye[0], aToEye[0]), dot(aToEye[1], aToEye[1]), dot(aToEye[2], aToEye[2]));
-  vNormal = mat3(aToEye) * (aNormal / max(scale_squared, 1e-12));
-  vUv = aUv * uPatternPlace.xy + uPatternPlace.zw;
-  vTint = aTint * aCopyTint * uTint;
-#ifdef CASTER
-  gl_Position = uToShadow * vec4(vPosition, 1.0);
-#else
-  gl_Position = uToClip * vec4(vPosition, 1.0);
-#endif
-}
-)";
-
-/// What a Shade() has to work with.
-inline constexpr char kFragmentLibrary[] = R"(
-in vec3 vPosition;
-in vec3 vNormal;
-in vec2 vUv;
-in vec4 vTint;
+/// What both stages, and so every Shade(), have to work with. PASSED is `out` or `in`.
+inline constexpr char kSceneLibrary[] = R"(
+PASSED vec3 vPosition;
+PASSED vec3 vNormal;
+PASSED vec2 vUv;
+PASSED vec4 vTint;
+PASSED vec4 vHaze;  // for SPRITE: the haze's share of the colour, and the surface's
 
 uniform sampler2D uTexture0, uTexture1, uTexture2;
 uniform sampler2DShadow uShadowMap;
-uniform vec4 uValues[6];
 
 float gDistance;  // from the eye
 vec3 gSight;      // the direction from the eye
+
+void TakeSight() {
+  float square = dot(vPosition, vPosition) + 1e-8;
+  float inverse_distance = inversesqrt(square);
+  gDistance = square * inverse_distance;
+  gSight = vPosition * inverse_distance;
+}
 
 vec3 WorldPosition() { return vPosition + uEye.xyz; }
 
@@ -157,6 +134,44 @@ float Highlight(float cosine, float sharpness) {
 }
 )";
 
+// A software driver runs vertices on one core and pixels on all, so meshes are lit by the pixel.
+// Sprites lie many deep, and are lit here.
+inline constexpr char kSceneVertex[] = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aTint;
+layout(location = 4) in mat4x3 aToEye;
+layout(location = 8) in vec4 aCopyTint;
+
+uniform vec4 uTint;
+uniform vec4 uPatternPlace;
+
+void main() {
+  vPosition = aToEye * vec4(aPosition, 1.0);
+  vec3 scale_squared =
+      vec3(dot(aToEye[0], aToEye[0]), dot(aToEye[1], aToEye[1]), dot(aToEye[2], aToEye[2]));
+  vNormal = mat3(aToEye) * (aNormal / max(scale_squared, 1e-12));
+  vUv = aUv * uPatternPlace.xy + uPatternPlace.zw;
+  vTint = aTint * aCopyTint * uTint;
+#ifdef SPRITE
+  TakeSight();
+#ifdef LIT
+  vTint.rgb *= Daylight(normalize(vNormal), 1.0);
+#endif
+  vHaze = vec4(SkyColor(gSight) * (1.0 - Clearness()), Clearness());
+#endif
+#ifdef RELAY
+  RELAY
+#endif
+#ifdef CASTER
+  gl_Position = uToShadow * vec4(vPosition, 1.0);
+#else
+  gl_Position = uToClip * vec4(vPosition, 1.0);
+#endif
+}
+)";
+
 /// The Shade() of every material that brings none. uValues[0] is its emission; uValues[1] its
 /// shine and the sharpness of its highlight.
 inline constexpr char kPlainShade[] = R"(
@@ -196,15 +211,25 @@ vec4 Shade() {
 }
 )";
 
+inline constexpr char kSpriteShade[] = R"(
+vec4 Shade() {
+  vec4 color = vTint;
+#ifdef PATTERN
+  color *= texture(uTexture0, vUv);
+#endif
+#ifdef ADDITIVE
+  return vec4(color.rgb, color.a * vHaze.a);
+#else
+  return vec4(color.rgb * vHaze.a + vHaze.rgb, color.a);
+#endif
+}
+)";
+
 inline constexpr char kFragmentMain[] = R"(
 out vec4 oColor;
 
 void main() {
-  float square = dot(vPosition, vPosition) + 1e-8;
-  float inverse_distance = inversesqrt(square);
-  gDistance = square * inverse_distance;
-  gSight = vPosition * inverse_distance;
-
+  TakeSight();
   vec4 color = Shade();
 #ifdef CUTOUT
   if (color.a < 0.5) discard;
