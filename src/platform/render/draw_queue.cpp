@@ -39,6 +39,23 @@ bool Lights(const Lamp& lamp, const Bounds& bounds) {
   return Distance(lamp.Position, glm::clamp(lamp.Position, bounds.Min, bounds.Max)) < lamp.Range;
 }
 
+/// Makes `next` a part of `batch`, if one call can draw both at no extra cost.
+bool Join(DrawBatch& batch, const DrawBatch& next) {
+  if (batch.Surface != next.Surface || batch.Mirrored != next.Mirrored ||
+      batch.Shadowed != next.Shadowed || batch.Lamplit != next.Lamplit) {
+    return false;
+  }
+  if (batch.Shape && next.Shape && *batch.Shape == *next.Shape) {
+    ++batch.PlacementCount;
+    return true;
+  }
+  if (!batch.Shape && !next.Shape && batch.FirstQuad + batch.QuadCount == next.FirstQuad) {
+    batch.QuadCount += next.QuadCount;
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void DrawQueue::Begin(const View& view, const Environment& lighting, const Fog& fog,
@@ -137,9 +154,13 @@ void DrawQueue::Finish() {
   }
   for (const Item& item : casters_) casters.push_back(&item);
 
+  // Runs of quads keep the order in which they came, so that they can be joined.
   std::stable_sort(solids.begin(), solids.end(), [](const Item* a, const Item* b) {
-    return std::tuple(a->Surface->Order, -a->Surface->DecalLevel, a->Distance) <
-           std::tuple(b->Surface->Order, -b->Surface->DecalLevel, b->Distance);
+    const auto rank = [](const Item& item) {
+      return std::tuple(item.Surface->Order, -item.Surface->DecalLevel, !item.Shape,
+                        item.Shape ? item.Distance : 0);
+    };
+    return rank(*a) < rank(*b);
   });
   // Decals lie on solid things, so whatever else is see-through is in front of them.
   std::stable_sort(see_throughs.begin(), see_throughs.end(), [](const Item* a, const Item* b) {
@@ -197,27 +218,28 @@ void DrawQueue::GroupCopies(std::vector<const Item*>& items) {
   for (size_t i = 0; i < items.size(); ++i) items[i] = ungrouped[order[i].second];
 }
 
+DrawBatch DrawQueue::BatchOf(const Item& item) const {
+  const Material& surface = *item.Surface;
+  const auto lights = [&](const Lamp& lamp) { return Lights(lamp, item.Extent); };
+  return {.Shape = item.Shape,
+          .Surface = &surface,
+          .FirstPlacement = static_cast<uint32_t>(placements_.size()),
+          .PlacementCount = 1,
+          .FirstQuad = item.FirstQuad,
+          .QuadCount = item.QuadCount,
+          .Mirrored = item.Mirrored,
+          .Shadowed =
+              surface.Lit && !surface.IsSeeThrough() && shadows_ && shadows_->Touches(item.Extent),
+          .Lamplit = surface.Lit && std::any_of(lamps_.begin(), lamps_.end(), lights)};
+}
+
 void DrawQueue::Batch(const std::vector<const Item*>& items, std::vector<DrawBatch>& batches) {
   batches.clear();
   for (const Item* item : items) {
-    const bool continues = !batches.empty() && item->Shape && batches.back().Shape &&
-                           *batches.back().Shape == *item->Shape &&
-                           batches.back().Surface == item->Surface &&
-                           batches.back().Mirrored == item->Mirrored;
-    if (!continues) {
-      batches.push_back({.Shape = item->Shape,
-                         .Surface = item->Surface,
-                         .FirstPlacement = static_cast<uint32_t>(placements_.size()),
-                         .FirstQuad = item->FirstQuad,
-                         .QuadCount = item->QuadCount,
-                         .Mirrored = item->Mirrored});
-    }
-    DrawBatch& batch = batches.back();
-    placements_.push_back(item->Place);
-    ++batch.PlacementCount;
-    if (!item->Surface->Lit) continue;
-    batch.Shadowed |= shadows_ && !item->Surface->IsSeeThrough() && shadows_->Touches(item->Extent);
-    for (const Lamp& lamp : lamps_) batch.Lamplit |= Lights(lamp, item->Extent);
+    const DrawBatch batch = BatchOf(*item);
+    const bool joined = !batches.empty() && Join(batches.back(), batch);
+    if (!joined) batches.push_back(batch);
+    if (!joined || batch.Shape) placements_.push_back(item->Place);
   }
 }
 

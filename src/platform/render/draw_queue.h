@@ -112,6 +112,7 @@ class DrawQueue {
   void AddGlowQuads();
   void KeepNearestLamps();
   static void GroupCopies(std::vector<const Item*>& items);
+  DrawBatch BatchOf(const Item& item) const;
   void Batch(const std::vector<const Item*>& items, std::vector<DrawBatch>& batches);
 
   std::optional<View> view_;

@@ -11,7 +11,7 @@ namespace {
 constexpr int kStandsToASide = 48;
 
 /// A tree is a mesh while its radius covers this many pixels for each one of coarseness.
-constexpr float kMeshPixels = 17;
+constexpr float kMeshPixels = 13;
 
 /// Beyond this share of the tree distance, ever fewer and larger trees stand in for the rest.
 constexpr float kThinningStart = 0.4f;
@@ -27,22 +27,24 @@ Forest::Forest(const Landscape& land)
     Stand& stand = stands_[square.y * kStandsToASide + square.x];
     const TreePictures::Ball ball = pictures_.BallOf(tree);
     stand.Extent.Add({ball.Center - ball.Radius, ball.Center + ball.Radius});
-    stand.Trees.push_back(&tree);
+    stand.Trees.push_back(tree);
     std::swap(stand.Trees.back(), stand.Trees[random.Below(static_cast<int>(stand.Trees.size()))]);
   }
   std::erase_if(stands_, [](const Stand& stand) { return stand.Trees.empty(); });
 }
 
 void Forest::Submit(DrawQueue& queue, Vec3 origin, const TerrainDetail& detail) {
+  std::vector<std::pair<float, const Stand*>> near_first;
   for (const Stand& stand : stands_) {
     const Bounds bounds = Moved(stand.Extent, origin);
-    if (queue.Sight().DistanceTo(bounds) >= detail.TreeDistance) continue;
-    if (!queue.Sight().Sees(bounds) && !(queue.Shadows() && queue.Shadows()->Touches(bounds))) {
-      continue;
+    const float distance = queue.Sight().DistanceTo(bounds);
+    if (distance < detail.TreeDistance &&
+        (queue.Sight().Sees(bounds) || (queue.Shadows() && queue.Shadows()->Touches(bounds)))) {
+      near_first.emplace_back(distance, &stand);
     }
-    queue.BeginQuads(pictures_.Surface(), bounds);
-    SubmitStand(queue, stand, origin, detail);
   }
+  std::ranges::stable_sort(near_first, {}, [](const auto& entry) { return entry.first; });
+  for (const auto& [distance, stand] : near_first) SubmitStand(queue, *stand, origin, detail);
 }
 
 void Forest::SubmitStand(DrawQueue& queue, const Stand& stand, Vec3 origin,
@@ -52,21 +54,23 @@ void Forest::SubmitStand(DrawQueue& queue, const Stand& stand, Vec3 origin,
       1 / (kMeshPixels * Coarseness(detail, view) * view.PixelSizeAt(1));
   const float rank_step = 1.0f / static_cast<float>(stand.Trees.size());
 
-  const float nearest = queue.Sight().DistanceTo(Moved(stand.Extent, origin));
+  const Bounds bounds = Moved(stand.Extent, origin);
+  const float nearest = view.DistanceTo(bounds);
+  queue.BeginQuads(pictures_.Surface(), bounds);
 
   float rank = 0;  // 0 to 1: the higher, the sooner a tree goes
-  for (const Tree* tree : stand.Trees) {
+  for (const Tree& tree : stand.Trees) {
     rank += rank_step;
     const float last_seen = Lerp(1, kThinningStart, std::sqrt(rank));
     if (last_seen * detail.TreeDistance < nearest) break;
 
-    TreePictures::Ball ball = pictures_.BallOf(*tree);
+    TreePictures::Ball ball = pictures_.BallOf(tree);
     ball.Center += origin;
     const float distance = Distance(ball.Center, view.Eye);
     const float mesh_reach =
         std::max(detail.TreeBillboardDistance, ball.Radius * mesh_reach_per_radius);
     if (distance < mesh_reach + rank * detail.TreeCrossFadeLength) {
-      AddMesh(queue, *tree, origin);
+      AddMesh(queue, tree, origin);
       continue;
     }
 
@@ -75,9 +79,9 @@ void Forest::SubmitStand(DrawQueue& queue, const Stand& stand, Vec3 origin,
     const float growth = InverseLerp(last_seen, last_seen - 0.08f, far) *
                          Lerp(1, 1.5f, InverseLerp(kThinningStart, 1, far));
     if (growth <= 0 || !view.Sees({ball.Center - ball.Radius, ball.Center + ball.Radius})) continue;
-    ball.Center.y += (growth - 1) * (ball.Center.y - origin.y - tree->Position.y);
+    ball.Center.y += (growth - 1) * (ball.Center.y - origin.y - tree.Position.y);
     ball.Radius *= growth;
-    queue.AddQuad(pictures_.QuadFor(*tree, ball, view));
+    queue.AddQuad(pictures_.QuadFor(tree, ball, view));
   }
 }
 

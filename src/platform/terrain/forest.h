@@ -18,7 +18,7 @@ class Forest {
   /// The trees of one square of the field, in a random order.
   struct Stand {
     Bounds Extent;
-    std::vector<const Tree*> Trees;
+    std::vector<Tree> Trees;
   };
 
   void SubmitStand(DrawQueue& queue, const Stand& stand, Vec3 origin, const TerrainDetail& detail);

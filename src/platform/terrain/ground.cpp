@@ -91,7 +91,7 @@ void Ground::Submit(DrawQueue& queue, Vec3 origin, const TerrainDetail& detail) 
     return pixels * view.PixelSizeAt(distance);
   };
 
-  // Each block is a batch of its own, so that only near ones pay for grain, shadows and lamps.
+  // Each block is a run of its own, so that only near ones pay for grain, shadows and lamps.
   const int block_level = std::min(GroundTree::kBlockLevel, tree_.TopLevel());
   Int2 open_block(-1);
   for (const GroundPatch& patch : tree_.Cut(view.Eye - origin, tolerance)) {

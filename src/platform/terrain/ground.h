@@ -8,7 +8,7 @@ namespace vandrel {
 
 /// The pixels by which a terrain may stray from its true shape.
 inline float Coarseness(const TerrainDetail& detail, const View& view) {
-  return std::sqrt(detail.PixelError) / 4 * static_cast<float>(view.Size.y) / 720;
+  return std::sqrt(detail.PixelError) / 3 * static_cast<float>(view.Size.y) / 720;
 }
 
 /// The decal level at which ground that is drawn too high still gives way to what lies on it.

@@ -13,7 +13,7 @@ class Meadow;
 
 /// How much of a terrain is drawn. Distances are in metres.
 struct TerrainDetail {
-  /// How coarse the ground may be: it strays by up to a quarter of this number's square root, in
+  /// How coarse the ground may be: it strays by up to a third of this number's square root, in
   /// pixels of a picture 720 high.
   float PixelError = 50;
   float BaseMapDistance = 4000;  ///< beyond it the ground has its colours but no grain
