@@ -1,0 +1,108 @@
+#include "content/island/island.h"
+
+#include "content/island/fixtures.h"
+#include "content/island/prepared.h"
+#include "content/nature/patterns.h"
+#include "core/layers.h"
+#include "platform/physics.h"
+#include "platform/render.h"
+#include "platform/terrain.h"
+
+namespace vandrel {
+namespace {
+
+constexpr float kSeaReach = 10'000;
+constexpr float kWaterDepth = 60;
+constexpr float kSlabThickness = 2;
+
+/// Metres from which trim and clutter are no longer drawn.
+constexpr float kNearReach = 380;
+
+Object& AddGroup(Object& parent, std::string name, int layer) {
+  Object& group = parent.AddChild(std::move(name));
+  group.SetLayer(layer);
+  return group;
+}
+
+Terrain& AddLand(Object& island, const PreparedIsland& prepared) {
+  Object& land = AddGroup(island, "Terrain", GroundLayer);
+  land.SetTag("Terrain");
+  land.SetLocalPosition({-kLandSize / 2, 0, -kLandSize / 2});
+  land.Add<TerrainCollider>().Field = prepared.Layout->Names.Heights;
+  return land.Add<Terrain>(prepared.Shown.Land);
+}
+
+Water& AddWater(Object& waters, std::string name, Rect area, float level, Terrain& bed) {
+  Object& object = waters.AddChild(std::move(name), AtHeight(area.Center(), level));
+  auto& box = object.Add<BoxCollider>();
+  box.Size = AtHeight(area.Size(), kWaterDepth);
+  box.Center.y = -kWaterDepth / 2;
+  auto& water = object.Add<Water>();
+  water.Bed = bed;
+  if (Graphics::Get().Draws()) water.Ripples = WaterRipples();
+  return water;
+}
+
+Object& AddWaters(Object& island, const Atlas& atlas, Terrain& bed) {
+  Object& waters = AddGroup(island, "Waters", WaterLayer);
+  AddWater(waters, "Sea", {Vec2(-kSeaReach), Vec2(kSeaReach)}, 0, bed);
+  for (const Atlas::Lake& lake : atlas.Lakes) {
+    Water& water = AddWater(waters, "Lake", lake.Area, lake.Level, bed);
+    water.Area = lake.Area;
+    water.Shallows = Color::Hex(0x3bb7ae);
+    water.Deeps = Color::Hex(0x17698c);
+    water.DeepAt = 11;
+    water.Choppiness = 0.45f;
+    water.Foam = 0.25f;
+  }
+  return waters;
+}
+
+void AddPaving(Object& island, const PreparedIsland& prepared) {
+  Object& paving = AddGroup(island, "Paving", GroundLayer);
+  paving.AddChild("Roads").Add<MeshCollider>().Geometry = prepared.RoadSurface;
+  for (const Slab& slab : prepared.Layout->Slabs) {
+    const Pose top = slab.Area.Middle.Raised(slab.Top);
+    auto& box = paving.AddChild("Slab", top.Position, top.Rotation).Add<BoxCollider>();
+    box.Size = AtHeight(slab.Area.Size, std::max(slab.Wall, kSlabThickness));
+    box.Center.y = -box.Size.y / 2;
+  }
+}
+
+void AddStatics(Object& island, const PreparedIsland::Looks& looks) {
+  Object& statics = AddGroup(island, "Statics", GroundLayer);
+  for (const auto& [key, mesh] : looks.Meshes) {
+    auto& renderer = AddGroup(statics, "Square", LayerOf(key.Seen))
+                         .Add<MeshRenderer>(mesh, looks.Finishes[static_cast<int>(key.Surface)]);
+    if (key.Seen == Sight::Near) renderer.AddDistantShape(kNearReach, nullptr);
+  }
+  for (const std::vector<GlowPoint>& lamps : looks.Lamps)
+    statics.AddChild("Lamps").Add<GlowPoints>(lamps);
+}
+
+}  // namespace
+
+void PrepareIsland(bool for_the_eye) { Prepared(for_the_eye); }
+
+const Atlas& Island() { return Prepared(false).Layout->Names; }
+
+SharedTexture IslandMap() { return Prepared(Graphics::Get().Draws()).Shown.Map; }
+
+IslandObjects BuildIsland(Object& scene) {
+  const bool draws = Graphics::Get().Draws();
+  const PreparedIsland& prepared = Prepared(draws);
+  Object& island = scene.AddChild("Island");
+
+  Terrain& land = AddLand(island, prepared);
+  Object& waters = AddWaters(island, prepared.Layout->Names, land);
+  AddPaving(island, prepared);
+  AddProps(island.AddChild("Props"), *prepared.Layout, draws);
+  Object& details = island.AddChild("Details");
+  if (draws) {
+    AddStatics(island, prepared.Shown);
+    AddFixtures(island.AddChild("Fixtures"), details, *prepared.Layout);
+  }
+  return {land, waters, details};
+}
+
+}  // namespace vandrel

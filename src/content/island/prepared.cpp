@@ -1,0 +1,74 @@
+#include "content/island/prepared.h"
+
+#include <deque>
+#include <future>
+#include <mutex>
+
+#include "content/island/layout.h"
+#include "content/island/road_shapes.h"
+#include "content/island/scenery.h"
+#include "content/nature/patterns.h"
+
+namespace vandrel {
+namespace {
+
+void MergeStatics(PreparedIsland::Looks& looks, const Plan& plan) {
+  Statics statics(plan);
+  for (auto& [key, mesh] : statics.Meshes) {
+    mesh.Vertices.shrink_to_fit();
+    mesh.Indices.shrink_to_fit();
+    looks.Meshes.emplace_back(key, Share(std::move(mesh)));
+  }
+  for (auto& [square, lamps] : statics.Lamps) looks.Lamps.push_back(std::move(lamps));
+}
+
+PreparedIsland::Looks DressForTheEye(Plan& plan) {
+  PreparedIsland::Looks looks;
+  auto land = std::make_shared<Landscape>(Landscape{.Heights = plan.Names.Heights, .SeaLevel = 0});
+  auto merging = std::async(std::launch::async, [&] { MergeStatics(looks, plan); });
+  auto painting = std::async(std::launch::async, [&] {
+    for (int finish = 0; finish < kFinishes; ++finish)
+      looks.Finishes[finish] = MakeFinish(static_cast<Finish>(finish));
+    land->Grain = GroundGrain();
+    land->GrassTuft = GrassTuft();
+    WaterRipples();
+  });
+
+  const Table countryside = Table::Load("island/countryside.json");
+  const Cover cover(plan, countryside);
+  land->Colors = MakeTexture(PaintGround(plan, cover), TextureWrap::Clamp);
+  GrowTrees(*land, plan, cover, countryside);
+  looks.Map = MakeTexture(PaintMap(plan, land->Colors->Pixels()), TextureWrap::Clamp);
+  merging.get();
+  painting.get();
+  looks.Land = std::move(land);
+  return looks;
+}
+
+/// Enough for the terrain to answer for its heights.
+PreparedIsland::Looks Undressed(const Plan& plan) {
+  const SharedTexture sea = MakeTexture(Picture(1, 1, Color::Hex(0x1f66a8)));
+  return {
+      .Land = std::make_shared<Landscape>(Landscape{.Heights = plan.Names.Heights, .Colors = sea}),
+      .Map = sea};
+}
+
+PreparedIsland Prepare(bool for_the_eye) {
+  const std::shared_ptr<Plan> plan = LayOutIsland(for_the_eye);
+  PreparedIsland island{plan, Share(RoadSurfaces(*plan)), for_the_eye,
+                        for_the_eye ? DressForTheEye(*plan) : Undressed(*plan)};
+  plan->DropGrids();
+  return island;
+}
+
+}  // namespace
+
+const PreparedIsland& Prepared(bool for_the_eye) {
+  static std::mutex mutex;
+  static std::deque<PreparedIsland> made;  // an earlier one stays, as its atlas may be in use
+  const std::scoped_lock lock(mutex);
+  if (made.empty() || (for_the_eye && !made.back().ForTheEye)) made.push_back(Prepare(for_the_eye));
+  return made.back();
+}
+
+}  // namespace vandrel

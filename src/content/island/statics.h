@@ -1,0 +1,40 @@
+#pragma once
+
+#include <compare>
+#include <map>
+
+#include "content/island/plan.h"
+
+namespace vandrel {
+
+/// All that never moves, merged into one mesh for each square of the island, finish and sight.
+class Statics {
+ public:
+  struct Key {
+    Sight Seen;
+    int X, Z;
+    Finish Surface;
+
+    auto operator<=>(const Key&) const = default;
+  };
+
+  /// The plan's props, paving, markings, roads and wires.
+  explicit Statics(const Plan& plan);
+
+  /// The mesh, in the world's space, that a thing at `place` joins.
+  Mesh& At(Vec3 place, Finish surface, Sight seen);
+
+  /// Adds a face of paving or paint, which is convex and runs clockwise from above.
+  void Lay(std::span<const Vec3> corners, Color paint, Finish surface, Sight seen);
+
+  std::map<Key, Mesh> Meshes;
+  std::map<std::pair<int, int>, std::vector<GlowPoint>> Lamps;  ///< by square
+
+ private:
+  void Add(const Prop& prop);
+  void Add(const Slab& slab);
+  void Add(const PowerLine& line);
+  void Add(const GlowPoint& lamp);
+};
+
+}  // namespace vandrel
