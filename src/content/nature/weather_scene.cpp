@@ -17,8 +17,8 @@ void Connect(CloudColoring& coloring, WeatherChange& weather) {
   // The particles are lit, so the night darkens them further by itself.
   coloring.baseColorMin = kWhite.Shaded(0.96f);
   coloring.baseColorMax = kWhite;
-  coloring.baseColorMinNight = kWhite.Shaded(0.66f);
-  coloring.baseColorMaxNight = kWhite.Shaded(0.74f);
+  coloring.baseColorMinNight = kWhite.Shaded(0.58f);
+  coloring.baseColorMaxNight = kWhite.Shaded(0.66f);
 }
 
 Object& AddClouds(Object& parent, WeatherChange& weather, const Table& row) {

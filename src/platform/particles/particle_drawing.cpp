@@ -87,13 +87,15 @@ void ParticleSystem::SubmitParticle(DrawQueue& queue, const Particle& particle) 
     tint.A *= InverseLerp(radius, radius * 2.5f, Length(from_eye));
   if (tint.A < 0.01f) return;
 
+  // A puff has a side towards the sun however low that stands.
+  Vec3 normal = kUp + queue.Lighting().ToSun * 0.6f;
   Vec3 right = view.Right, up = view.Up;
   if (Facing == ParticleFacing::Stretched) {
     const Vec3 across = Normalized(Cross(particle.Velocity, from_eye));
     if (across != kZero) {
       const Vec3 along =
           Normalized(Cross(from_eye, across)) * radius + particle.Velocity * (StretchSeconds / 2);
-      return queue.AddSprite(particle.Position, across * radius, along, kUp, tint);
+      return queue.AddSprite(particle.Position, across * radius, along, normal, tint);
     }
   } else if (Facing == ParticleFacing::Upright) {
     const Quat facing = LookRotation(from_eye);
@@ -102,10 +104,11 @@ void ParticleSystem::SubmitParticle(DrawQueue& queue, const Particle& particle) 
   } else if (Facing == ParticleFacing::Flat) {
     right = kRight;
     up = kForward;
+    normal = kUp;
   }
   const float cosine = std::cos(Radians(particle.Rotation)) * radius;
   const float sine = std::sin(Radians(particle.Rotation)) * radius;
-  queue.AddSprite(particle.Position, right * cosine + up * sine, up * cosine - right * sine, kUp,
+  queue.AddSprite(particle.Position, right * cosine + up * sine, up * cosine - right * sine, normal,
                   tint);
 }
 

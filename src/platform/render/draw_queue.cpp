@@ -10,7 +10,7 @@ namespace {
 constexpr float kFaintestShadow = 0.09f;
 
 /// The radius in pixels that a glow keeps however far away it is, in a picture 720 high.
-constexpr float kSmallestGlow = 3.5f;
+constexpr float kSmallestGlow = 4.5f;
 
 constexpr char kGlowSource[] = R"(
 vec4 Shade() {

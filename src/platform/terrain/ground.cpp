@@ -13,7 +13,7 @@ constexpr float kHiddenDepth = 1.5f;
 
 // Textures: colours, slopes, grain. uValues[0]: the field's corner in x and z, 1 / its size, and
 // the width of a colour texel. uValues[1]: 1 / the reach of the coarse and of the fine grain,
-// and the frost.
+// the frost, and how far the night drains the colours.
 constexpr char kGroundSource[] = R"(
 vec4 Shade() {
   vec3 world = WorldPosition();
@@ -34,8 +34,9 @@ vec4 Shade() {
   // The grain frays the edges between colours, which would otherwise be blurs.
   vec3 color = texture(uTexture0, place + grain.rg * uValues[0].w).rgb;
   color *= 1.0 + grain.b * vec3(0.5, 0.42, 0.36) * (1.25 - 0.9 * color.r);
-  float frost = clamp(normal.y * 3.0 - 2.25 + grain.b * 0.9, 0.0, 1.0) * uValues[1].z;
+  float frost = clamp(normal.y * 3.0 - 2.08 + grain.b * 1.1, 0.0, 1.0) * uValues[1].z;
   color = mix(color, vec3(0.93, 0.95, 0.98), frost);
+  color = mix(color, dot(color, vec3(0.33)) * vec3(0.9, 1.25, 1.3), uValues[1].w);
   normal.xz += grain.rg * (1.7 - 1.45 * normal.y);
   normal = normalize(normal);
 
@@ -113,7 +114,7 @@ void Ground::Dress(const DrawQueue& queue, Vec3 origin, const TerrainDetail& det
     surface.Custom->Values = {
         Vec4(origin.x, origin.z, 1 / land_.Heights->Size(), 1.6f / land_.Colors->Size().x),
         Vec4(1 / std::max(detail.BaseMapDistance, 1.0f), 1 / kFineGrainReach,
-             queue.Lighting().Frost, 0)};
+             queue.Lighting().Frost, queue.Lighting().Night * 0.45f)};
   }
 }
 

@@ -52,7 +52,7 @@ TEST_F(TerrainDrawing, NoCrackOpensBetweenLevelsOfDetail) {
   camera_->FieldOfView = 40;
   for (const float error : {30.0f, 150.0f, 3000.0f}) {
     terrain.PixelError = error;
-    for (const Vec3 from : {Vec3(-500, 400, -300), Vec3(100, 110, 90), Vec3(0, 900, 500)}) {
+    for (const Vec3 from : {Vec3(-500, 520, -300), Vec3(100, 110, 90), Vec3(0, 900, 500)}) {
       PlaceCamera(from, kZero);
       const Picture screen = Shoot();
       EXPECT_EQ(std::ranges::count(screen.Pixels(), PackedColor(kBlack)), 0) << error;
