@@ -81,7 +81,7 @@ class Config {
 
   // Fixed values
   static inline bool DEBUG = false;  ///< developer mode; set from the command line before the start
-  static constexpr bool REWARDADS_ADMOB = true;
+  static inline bool UNLOCKALL = false;  ///< the developer screen opens every vehicle and character
   static constexpr int NbMission = 20;
   static constexpr int NbStars = 150;
   static constexpr int constLowFps = 24;  ///< a second with fewer frames counts as slow

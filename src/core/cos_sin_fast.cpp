@@ -13,6 +13,11 @@ void CosSinFast::InitTab() {
   }
 }
 
+float CosSinFast::Advance(float& phase, float radians) {
+  phase = Repeat(phase + radians, Config::TwoPi);
+  return Sine(phase);
+}
+
 int CosSinFast::Index(float radians) {
   constexpr float kEntriesPerRadian = lookupTableSize / Config::TwoPi;
   const float entry = Repeat(radians, Config::TwoPi) * kEntriesPerRadian;

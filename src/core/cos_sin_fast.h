@@ -11,6 +11,9 @@ class CosSinFast {
   static float Sine(float radians) { return mSin[Index(radians)]; }
   static float Cose(float radians) { return mCos[Index(radians)]; }
 
+  /// Moves an oscillator's phase on, keeping it within one turn, and gives its sine there.
+  static float Advance(float& phase, float radians);
+
  private:
   static constexpr int lookupTableSize = 1024;
 

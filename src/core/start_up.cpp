@@ -1,0 +1,65 @@
+#include "core/start_up.h"
+
+#include "core/cos_sin_fast.h"
+#include "platform/application.h"
+#include "platform/audio.h"
+#include "platform/render.h"
+#include "platform/storage.h"
+#include "services/tenjin_manager.h"
+
+namespace vandrel {
+namespace {
+
+void LoadSave() {
+  const bool weak_device = Graphics::Get().Tier() == GraphicsTier::Lowest;
+  Config::STARS = Preferences::GetInt("stars");
+  Config::COINS = Preferences::GetInt("coins");
+  Config::CHARACTER = Preferences::GetInt("character");
+  Config::StatDistance = Preferences::GetFloat("distancekm");
+  Config::StatTimeflight = Preferences::GetFloat("flighttime");
+  Config::leftHand = Preferences::GetInt("lefthand", 1) != 0;
+  Config::greenBlood = Preferences::GetInt("greenblood") != 0;
+  Config::PadMode = Preferences::GetInt("pad", PadModeButtons);
+  Config::Quality = Preferences::GetInt("quality", weak_device ? QualityLow : QualityMedium);
+  Config::muteAll = Preferences::GetInt("muteall") != 0;
+  AudioListener::SetPaused(Config::muteAll);
+  Config::muteMusic = Preferences::GetInt("mutemusic") != 0;
+}
+
+void Initialize() {
+  Application& application = Application::Get();
+  application.KeepScreenAwake = true;
+  Graphics::Get().SetPreset(1);
+  application.TargetFrameRate = 50;
+  Config::WidthRatio = application.ScreenSize.x / 1280.0f;
+  LoadSave();
+  CosSinFast::InitTab();
+  Instantiate(Resources::Get("ClicButton"));
+  Instantiate(Resources::Get("ThirdParty"));
+  Config::isInitailzed = true;
+}
+
+void NoteGameplay() {
+  const Ref<MasterManager>& master = MasterManager::Instance;
+  if (master && TenjinManager::Instance && !master->hasEnteredGameplayThisSession) {
+    TenjinManager::Instance->LogEvent("reached_gameplay");
+    master->hasEnteredGameplayThisSession = true;
+  }
+  constexpr const char* kEntered = "entered_gameplay_atleast_once";
+  if (!Preferences::HasKey(kEntered)) Preferences::SetInt(kEntered, 1);
+}
+
+}  // namespace
+
+void StartUp::OnWake() {
+  if (!Config::isInitailzed) Initialize();
+  if (Scene == Config::SceneEnum::Game) NoteGameplay();
+  Config::checkLowFps = Preferences::GetInt("checklowfps") < 2;
+}
+
+void AudioClic::OnWake() {
+  Config::MyAudioClic = Owner().Get<AudioSource>();
+  Config::MyAudioClic->IgnoreListenerPause = !Config::muteAll;
+}
+
+}  // namespace vandrel

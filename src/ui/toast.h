@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/config.h"
+#include "platform/canvas.h"
+
+namespace vandrel {
+
+/// A short message that removes itself, also during a pause.
+class Toast : public Component {
+ public:
+  Ref<Label> toastText;
+
+  void OnWake() override { Start(Linger()); }
+
+ private:
+  Routine Linger() {
+    co_await RealSeconds(3.5f);
+    Owner().Destroy();
+  }
+};
+
+class ToastManager : public Component {
+ public:
+  Template ToastPrefab;  ///< a canvas of its own, with a Toast
+
+  void showToast(const std::string& msg) const {
+    Ref(Instantiate(ToastPrefab).Get<Toast>())->toastText->Text = msg;
+  }
+
+  void OnWake() override { Config::myToast = this; }
+};
+
+}  // namespace vandrel
