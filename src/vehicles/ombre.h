@@ -15,7 +15,7 @@ class Ombre : public Component {
   Ref<Object> WaterPosition;  ///< carries the splash system
   Ref<Object> CrashPosition;  ///< the scorch mark
   LayerMask layerGroundMask =
-      Layers(WaterLayer, GroundLayer, SmallSceneryLayer, MediumSceneryLayer, LargeSceneryLayer);
+      MaskOf(WaterLayer, GroundLayer, SmallSceneryLayer, MediumSceneryLayer, LargeSceneryLayer);
 
   void OnWake() override;
   void OnStep() override;

@@ -63,6 +63,9 @@ class VehiclePhysics : public Component {
   virtual void InputReset() { StopAll(); }
   virtual void StartAfterLoadingMission() {}
 
+  /// Where the driver's hands are, from -1 (left) to 1.
+  virtual float HandsSteering() const = 0;
+
   void ActiveGetInCarCollider(bool yes);
 
   /// Whether the player is in it now.

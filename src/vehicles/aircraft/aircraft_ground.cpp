@@ -129,7 +129,7 @@ void AircraftPhysics::GearOnOff(bool status) {
   if (GearON) CancelInvoke(&AircraftPhysics::CrashGearOffOnGround);
   if (!AnimGear) return;
   AnimGear->SetFloat("SpeedGear", GearON ? 1 : -1);
-  AnimGear->Play("GearOn", Clamp01(AnimGear->NormalizedTime()));
+  AnimGear->Play("GearOn", AnimGear->Progress());
   if (!GearON && Status == StatusEnum::Ground) Invoke(&AircraftPhysics::CrashGearOffOnGround, 1.5f);
 }
 

@@ -48,6 +48,7 @@ class AircraftPhysics : public FlyingVehicle, public AircraftTuning, public Airc
   void StopAll() override;
   void InputChangeControl(bool isActive) override;
   void JumpOut() override;
+  float HandsSteering() const override { return 0.5f * Clamp(Roll + Pitch, -1, 1); }
 
   void GearOnOff(bool status);
   bool BreaksOnOff(bool status) { return Breaks = status; }

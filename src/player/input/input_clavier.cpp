@@ -1,0 +1,116 @@
+#include "player/input/input_clavier.h"
+
+#include "platform/input.h"
+#include "player/control_manager.h"
+#include "player/input/input_gyro.h"
+#include "player/input/player_move.h"
+#include "player/widgets/drive_pads.h"
+#include "player/widgets/pads.h"
+#include "player/widgets/throttles.h"
+
+namespace vandrel {
+
+using Mode = Config::PlayerControlEnum;
+
+namespace {
+
+float Sum(std::string_view axis, float on_screen) {
+  return Clamp(Input::Axis(axis) + on_screen, -1, 1);
+}
+
+Vec2 Stick(Vec2 on_screen) { return {Sum("Horizontal", on_screen.x), Sum("Vertical", on_screen.y)}; }
+
+}  // namespace
+
+void InputClavier::StartMe() {
+  playerMove = Owner().Get<PlayerMove>();
+  playerMove->StartMe();
+  inGyro = Owner().Get<InputGyro>();
+}
+
+void InputClavier::UpdateMe() {
+  PollControls();
+  PollCenterPad();
+}
+
+Vec2 InputClavier::FlightStick(Vec2 on_screen) {
+  if (Config::PadMode != PadModeGyro) return Stick(on_screen);
+  inGyro->UpdateMe();
+  return {inGyro->pitch, inGyro->roll};
+}
+
+void InputClavier::PollControls() {
+  const ControlPanels& panels = *Config::MyControl;
+  PlayerMove& move = *playerMove;
+  switch (Config::PlayerControl) {
+    case Mode::Character: {
+      const Vec2 stick = Stick(panels.ctrlJoystickChar->position);
+      move.CHAR_Forward(stick.y);
+      return move.CHAR_Turn(stick.x);
+    }
+    case Mode::Car: {
+      const Vec2 stick = Stick({panels.ctrlTurnCar->position, panels.ctrlGazCar->position});
+      move.CAR_Forward(stick.y);
+      return move.CAR_Turn(stick.x);
+    }
+    case Mode::Boat: {
+      const Vec2 stick = Stick({panels.ctrlTurnBoat->position, panels.ctrlGazBoat->position});
+      move.BOAT_Forward(stick.y);
+      return move.BOAT_Turn(stick.x);
+    }
+    case Mode::Airplane: {
+      const Vec2 stick = FlightStick(panels.ctrlPitchRoll->position);
+      move.AIRPLANE_Pitch(stick.y);
+      move.AIRPLANE_Roll(stick.x);
+      // The keys move the lever, so the throttle stays open when they are let go.
+      panels.ctrlThrottle->Push(Input::Axis("Thrust"));
+      return move.AIRPLANE_Thrust(panels.ctrlThrottle->positionY);
+    }
+    case Mode::Helicopter: {
+      const Vec2 stick = FlightStick(panels.ctrlTurnHeli->position);
+      move.HELICOPTER_Forward(stick.y);
+      move.HELICOPTER_Turn(stick.x);
+      move.HELICOPTER_Thrust(Sum("Thrust", panels.ctrlThrottleHeli->position.y));
+      return move.HELICOPTER_Strafe(Sum("Strafe", panels.ctrlThrottleHeli->position.x));
+    }
+    case Mode::None:
+      return;
+  }
+}
+
+void InputClavier::PollCenterPad() {
+  CtrlCenterPad& pad = *Config::MyControl->ctrlCenterPad;
+  switch (pad.status) {
+    case CtrlCenterPad::PadStatusDown:
+    case CtrlCenterPad::PadStatusDrag:
+      playerMove->ResetView(false);
+      if (previous_.y != 0) {
+        const Vec2 turn = (pad.position - previous_) * TOUCH_SCALE_FACTOR;
+        playerMove->RotateView(-turn.y, turn.x);
+      }
+      break;
+    case CtrlCenterPad::PadStatusUp:
+      playerMove->ResetView(true);
+      pad.Reset();
+      break;
+    case CtrlCenterPad::PadStatusIdle:
+      break;
+  }
+  previous_ = pad.position;
+}
+
+void InputClavier::OnClickBrake(bool on) {
+  if (Config::PlayerControl == Mode::Airplane) playerMove->AIRPLANE_Breaks(on);
+  if (Config::PlayerControl == Mode::Car) playerMove->CAR_Breaks(on);
+}
+
+void InputClavier::OnClickGears(bool on) {
+  if (Config::PlayerControl == Mode::Airplane) playerMove->AIRPLANE_Gears(on);
+}
+
+void InputClavier::OnClickActionAircraft(bool on) { playerMove->AIRPLANE_Action(on); }
+void InputClavier::OnClickActionHeli(bool on) { playerMove->HELICOPTER_Action(on); }
+void InputClavier::OnClickParaglider(bool on) { playerMove->CHAR_Paraglider(on); }
+void InputClavier::OnClickJump(bool on) { playerMove->CHAR_Jump(on); }
+
+}  // namespace vandrel
