@@ -23,7 +23,7 @@ class ToolSpeed;
 
 /// The on-screen controls, as content has laid them out. "Gaz" is the throttle.
 struct ControlPanels {
-  Ref<Object> CanvasAllControl;       ///< holds all the rest
+  Ref<Object> CanvasAllControl;      ///< holds all the rest
   Ref<CtrlCenterPad> ctrlCenterPad;  ///< the unseen surface that orbits the camera
   Ref<ToolLights> myLightsTool;
 

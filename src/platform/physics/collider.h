@@ -28,6 +28,10 @@ class Collider : public Component {
   Collider();
   ~Collider() override;
 
+  /// Those of its own object, whatever its body's are.
+  int Layer() const { return Owner().Layer(); }
+  const std::string& Tag() const { return Owner().Tag(); }
+
   bool IsTrigger() const { return is_trigger_; }
 
   /// Whatever was touching the collider meets it afresh, without an exit.

@@ -111,8 +111,9 @@ void CharacterInteraction::ApproachCar(const InteractionCar& car) {
   eye.y = character->moveTarget.y;
 
   haveToSmoothRotate = 0;
-  for (const Ref<Collider>& goal : {car.interactionStartCollider, car.checkColliderFL,
-                                    car.checkColliderBL, car.checkColliderFR, car.checkColliderBR}) {
+  for (const Ref<Collider>& goal :
+       {car.interactionStartCollider, car.checkColliderFL, car.checkColliderBL, car.checkColliderFR,
+        car.checkColliderBR}) {
     character->moveTarget = goal->Owner().Position();
     if (Physics::Linecast(eye + raise, character->moveTarget + raise, MaskOf(PlayerVehicleLayer))) {
       continue;

@@ -21,7 +21,8 @@ class CharacterInteraction : public Component {
 
   Ref<Character> character;
   Ref<InteractiveObject> currentInteractiveObject;  ///< the one on offer, or in use
-  float haveToSmoothRotate = 0;  ///< share of a turn towards the door made in a second; 0 is at once
+  float haveToSmoothRotate =
+      0;  ///< share of a turn towards the door made in a second; 0 is at once
 
   State GetState() const { return state; }
 

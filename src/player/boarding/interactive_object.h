@@ -17,9 +17,10 @@ inline constexpr const char* kBoardingTag = "Interractiv";
 /// A boarding point. Its object's trigger is the zone in which it is offered.
 class InteractiveObject : public Component {
  public:
-  Ref<Collider> interactionStartCollider;  ///< the trigger at the door, which the character walks to
-  std::string animatorTriggerStart;        ///< plays the character's get-in
-  std::string animatorTriggerInterrupt;    ///< and its get-out
+  Ref<Collider>
+      interactionStartCollider;          ///< the trigger at the door, which the character walks to
+  std::string animatorTriggerStart;      ///< plays the character's get-in
+  std::string animatorTriggerInterrupt;  ///< and its get-out
   Ref<VehiclePhysics> thisVehicle;
   Ref<Object> FinalSitPos;
   Ref<Object> FinalOutPos;

@@ -161,7 +161,8 @@ void CameraMove::Chase() {
   if (isPlayerTransition <= 0 && mode != Mode::Airplane && mode != Mode::Character) {
     AvoidObstacles(direction);
   }
-  Owner().SetPose({targetPosition + direction * (distance + currentDist), LookRotation(-direction)});
+  Owner().SetPose(
+      {targetPosition + direction * (distance + currentDist), LookRotation(-direction)});
 }
 
 void CameraMove::ReturnOrbit() {
@@ -200,7 +201,8 @@ void CameraMove::AvoidObstacles(Vec3 direction) {
   const auto hit = Physics::SphereCast(targetPosition, 0.35f, direction, goalDistance, layerMask);
   if (!hit) return;
   const RigidBody* body = hit->Other->AttachedBody();
-  const bool own_vehicle = hit->Other->Layer() == PlayerVehicleLayer && body && !body->IsKinematic();
+  const bool own_vehicle =
+      hit->Other->Layer() == PlayerVehicleLayer && body && !body->IsKinematic();
   if (!own_vehicle) distance = hit->Distance;
 }
 

@@ -15,9 +15,9 @@ class CameraMove : public Component {
   /// How it follows one kind of target.
   struct Framing {
     float DistanceDefault = 0;
-    float AngleDefault = 0;  ///< above the target
-    float VectorUP = 0;      ///< how far above the target's origin it looks
-    Vec2 minAngle{0};        ///< the lowest and highest that the player can drag it
+    float AngleDefault = 0;         ///< above the target
+    float VectorUP = 0;             ///< how far above the target's origin it looks
+    Vec2 minAngle{0};               ///< the lowest and highest that the player can drag it
     float rotationDamping = 0.05f;  ///< share of the target's turn followed in a step
     float cameraChangeSpeed = 3;    ///< seconds of gliding to a new target
   };
@@ -25,7 +25,8 @@ class CameraMove : public Component {
   enum class OnFoot { Ground, Falling, Gliding };
 
   Framing CAR{5.6f, 8, 0.6f};
-  Framing CHAR{.DistanceDefault = 4, .AngleDefault = 10, .VectorUP = 1.6f, .rotationDamping = 0.025f};
+  Framing CHAR{
+      .DistanceDefault = 4, .AngleDefault = 10, .VectorUP = 1.6f, .rotationDamping = 0.025f};
   Framing AIRPLANE;  ///< also helicopters and boats; each brings its own distance, angle and height
   Vec2 CAR_maxAngleCamFollowPitch{50, -90};
   float InitDistance = 0;  ///< where it starts from after a cut
@@ -62,6 +63,8 @@ class CameraMove : public Component {
   /// Whether the orbit swings back to zero.
   void setResetView(bool b) { isRetourAngleNormal = b; }
 
+  void PlayChangeSound() const;
+
   void OnWake() override;
   void OnStep() override;
   void OnAfterFrame() override;
@@ -75,7 +78,6 @@ class CameraMove : public Component {
   void AvoidObstacles(Vec3 direction);
   void Shake();
   void DriftAway();
-  void PlayChangeSound() const;
 
   int currentCameraPosition = 0;
   Vec3 rotateView = kZero;  ///< the player's orbit

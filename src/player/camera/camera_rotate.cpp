@@ -41,7 +41,8 @@ void CameraRotate::OnAfterFrame() {
   desiredDistance =
       Clamp(desiredDistance - Input::Axis("Mouse ScrollWheel") * zoom, minDistance, maxDistance);
   currentDistance = Lerp(currentDistance, desiredDistance, kTick * zoomDampening);
-  Owner().SetPosition(targetObject->Position() - Owner().Forward() * currentDistance - targetOffset);
+  Owner().SetPosition(targetObject->Position() - Owner().Forward() * currentDistance -
+                      targetOffset);
 }
 
 void CameraRotate::Turn(float rate) {

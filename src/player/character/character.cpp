@@ -157,7 +157,8 @@ void Character::OnCollisionEnter(const Collision& collision) {
   if (Status == Dead) return;
   if (collision.Other.Layer() == WaterLayer) Drown(collision.Other);
 
-  if (Status == Fall && (SpeedAltitude < LimitSpeedToFallDeath || Time::Now() - status_since_ > 2)) {
+  if (Status == Fall &&
+      (SpeedAltitude < LimitSpeedToFallDeath || Time::Now() - status_since_ > 2)) {
     Kill(0, "You have fallen...");
   } else if (Status == Fall || Status == Jumping || Status == FallLight) {
     Land();

@@ -114,7 +114,9 @@ class Character : public Component, public CharacterTuning {
   void SetDragFallDefault() { SetDragFall(GLIDER_FALLMAXSPEED_FALLDRAG); }
 
   void OnWake() override;
-  void OnStart() override { SetStatus(StatusEnum::Ground); }
+  void OnStart() override {
+    if (Status == StatusEnum::None) SetStatus(StatusEnum::Ground);
+  }
   void OnStep() override;
   void OnFrame() override;
   void OnCollisionEnter(const Collision& collision) override;

@@ -20,8 +20,8 @@ void RagdollController::EnableRagdoll(float force) {
   const Vec3 velocity = Throw(force) - kRight * (1.4f * Utils::nbRandomSens());
   for (Component* part : std::initializer_list<Component*>{
            character->animator.Get(), Owner().Get<AnimatorMovement>(),
-           Owner().Get<CharacterSteer>(), character->Owner().Get<Collider>(),
-           character->body.Get(), character->interaction.Get(), character.Get()}) {
+           Owner().Get<CharacterSteer>(), character->Owner().Get<Collider>(), character->body.Get(),
+           character->interaction.Get(), character.Get()}) {
     part->SetEnabled(false);
     part->Remove();
   }

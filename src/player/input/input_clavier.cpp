@@ -18,7 +18,9 @@ float Sum(std::string_view axis, float on_screen) {
   return Clamp(Input::Axis(axis) + on_screen, -1, 1);
 }
 
-Vec2 Stick(Vec2 on_screen) { return {Sum("Horizontal", on_screen.x), Sum("Vertical", on_screen.y)}; }
+Vec2 Stick(Vec2 on_screen) {
+  return {Sum("Horizontal", on_screen.x), Sum("Vertical", on_screen.y)};
+}
 
 }  // namespace
 

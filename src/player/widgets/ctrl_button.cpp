@@ -5,7 +5,9 @@
 
 namespace vandrel {
 
-void TwoStateButton::Show(const Sprite& sprite) const { Ref(Owner().Get<Image>())->Source = sprite; }
+void TwoStateButton::Show(const Sprite& sprite) const {
+  Ref(Owner().Get<Image>())->Source = sprite;
+}
 
 void TwoStateButton::SoundState() const {
   auto* source = Owner().Get<AudioSource>();

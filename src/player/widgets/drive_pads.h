@@ -41,7 +41,7 @@ class CtrlPadCarY : public TouchPad {
 class CarUIPatron : public Component {
  public:
   struct Layout {
-    Placement Gaz, Turn, Brake;
+    Anchoring Gaz, Turn, Brake;
   };
 
   Ref<Element> Gaz, Turn;
