@@ -3,6 +3,7 @@
 #include "platform/input.h"
 #include "player/control_manager.h"
 #include "player/input/input_gyro.h"
+#include "player/input/key_axes.h"
 #include "player/input/player_move.h"
 #include "player/widgets/drive_pads.h"
 #include "player/widgets/pads.h"
@@ -14,13 +15,7 @@ using Mode = Config::PlayerControlEnum;
 
 namespace {
 
-float Sum(std::string_view axis, float on_screen) {
-  return Clamp(Input::Axis(axis) + on_screen, -1, 1);
-}
-
-Vec2 Stick(Vec2 on_screen) {
-  return {Sum("Horizontal", on_screen.x), Sum("Vertical", on_screen.y)};
-}
+Vec2 Sum(Vec2 keys, Vec2 on_screen) { return glm::clamp(keys + on_screen, -1.0f, 1.0f); }
 
 }  // namespace
 
@@ -36,7 +31,7 @@ void InputClavier::UpdateMe() {
 }
 
 Vec2 InputClavier::FlightStick(Vec2 on_screen) {
-  if (Config::PadMode != PadModeGyro) return Stick(on_screen);
+  if (Config::PadMode != PadModeGyro) return Sum(StickKeyAxes(), on_screen);
   inGyro->UpdateMe();
   return {inGyro->pitch, inGyro->roll};
 }
@@ -46,17 +41,19 @@ void InputClavier::PollControls() {
   PlayerMove& move = *playerMove;
   switch (Config::PlayerControl) {
     case Mode::Character: {
-      const Vec2 stick = Stick(panels.ctrlJoystickChar->position);
+      const Vec2 stick = Sum(GroundKeys(), panels.ctrlJoystickChar->position);
       move.CHAR_Forward(stick.y);
       return move.CHAR_Turn(stick.x);
     }
     case Mode::Car: {
-      const Vec2 stick = Stick({panels.ctrlTurnCar->position, panels.ctrlGazCar->position});
+      const Vec2 stick =
+          Sum(GroundKeys(), {panels.ctrlTurnCar->position, panels.ctrlGazCar->position});
       move.CAR_Forward(stick.y);
       return move.CAR_Turn(stick.x);
     }
     case Mode::Boat: {
-      const Vec2 stick = Stick({panels.ctrlTurnBoat->position, panels.ctrlGazBoat->position});
+      const Vec2 stick =
+          Sum(GroundKeys(), {panels.ctrlTurnBoat->position, panels.ctrlGazBoat->position});
       move.BOAT_Forward(stick.y);
       return move.BOAT_Turn(stick.x);
     }
@@ -65,15 +62,16 @@ void InputClavier::PollControls() {
       move.AIRPLANE_Pitch(stick.y);
       move.AIRPLANE_Roll(stick.x);
       // The keys move the lever, so the throttle stays open when they are let go.
-      panels.ctrlThrottle->Push(Input::Axis("Thrust"));
+      panels.ctrlThrottle->Push(LeverKeyAxes().y);
       return move.AIRPLANE_Thrust(panels.ctrlThrottle->positionY);
     }
     case Mode::Helicopter: {
       const Vec2 stick = FlightStick(panels.ctrlTurnHeli->position);
+      const Vec2 lever = Sum(LeverKeyAxes(), panels.ctrlThrottleHeli->position);
       move.HELICOPTER_Forward(stick.y);
       move.HELICOPTER_Turn(stick.x);
-      move.HELICOPTER_Thrust(Sum("Thrust", panels.ctrlThrottleHeli->position.y));
-      return move.HELICOPTER_Strafe(Sum("Strafe", panels.ctrlThrottleHeli->position.x));
+      move.HELICOPTER_Thrust(lever.y);
+      return move.HELICOPTER_Strafe(lever.x);
     }
     case Mode::None:
       return;
