@@ -10,7 +10,8 @@ class Cover {
  public:
   /// Each 0 to 1.
   struct Mix {
-    float Wood, Desert, Farm;
+    float Wood, Desert;
+    float Farm;    ///< the share of fields that are sown, and not grazed; near 0 there are none
     float Mottle;  ///< varies the rest
   };
 
@@ -33,7 +34,7 @@ class Cover {
  private:
   const Plan& plan_;
   Noise noise_;
-  std::vector<Color> crops_;
+  std::vector<Color> crops_, pastures_;
   Grid<float> steepness_;
   Grid<Vec4> mix_;
   Grid<Vec2> field_space_;  ///< the plan, turned and bent, on which fields are rectangles

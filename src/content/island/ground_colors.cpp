@@ -13,11 +13,11 @@ constexpr Color kHedgerow = Color::Hex(0x4a8638);
 constexpr Color kBeach = Color::Hex(0xf0dfac, 0), kWetSand = Color::Hex(0xd2c08c, 0);
 constexpr Color kPaleDune = Color::Hex(0xefcb8a, 0), kDarkDune = Color::Hex(0xd9a263, 0);
 constexpr Color kScrub = Color::Hex(0xbdb562, 0.6f);
-constexpr Color kPaleRock = Color::Hex(0x9c968c, 0), kDarkRock = Color::Hex(0x6f6d70, 0);
+constexpr Color kPaleRock = Color::Hex(0xa89c8a, 0), kDarkRock = Color::Hex(0x716f78, 0);
 constexpr Color kPaleSandstone = Color::Hex(0xdb9359, 0), kDarkSandstone = Color::Hex(0xad5836, 0);
 constexpr Color kSnow = Color::Hex(0xf6f9ff, 0);
 
-constexpr float kSnowLine = 500;
+constexpr float kSnowLine = 470;
 
 /// A wave between 0 and 1 that repeats as `turns` grows by 1.
 float Ripple(float turns) { return PingPong(turns * 2, 1); }
@@ -26,10 +26,10 @@ Color GreenLand(const Plan& plan, const Cover& cover, const Cover::Mix& mix, Vec
                 float height) {
   Color color =
       Lerp(Lerp(kLushGrass, kDryGrass, mix.Mottle), kAlpineGrass, InverseLerp(200, 420, height));
-  if (mix.Farm > 0.1f && plan.Uses.Nearest(point) == Use::Wild) {
+  if (plan.Uses.Nearest(point) == Use::Wild) {
     if (const auto field = cover.FieldAt(point)) {
-      const Color crop =
-          field->Crop.Shaded(0.92f + 0.07f * Ripple(field->AlongRows / 16) + 0.09f * mix.Mottle);
+      const Color crop = field->Crop.Shaded(
+          0.9f + 0.07f * mix.Farm * Ripple(field->AlongRows / 16) + 0.16f * mix.Mottle);
       color = Lerp(kHedgerow, crop, InverseLerp(1, 6, field->ToEdge));
     }
   }
@@ -43,7 +43,8 @@ Color GroundAt(const Plan& plan, const Cover& cover, Vec2 point) {
   const float steepness = cover.Steepness(point) + 0.16f * (mix.Mottle - 0.5f);
 
   Color color = GreenLand(plan, cover, mix, point, height);
-  Color rock = Lerp(kDarkRock, kPaleRock, 0.7f * mix.Mottle + 0.3f * Ripple(height / 31));
+  Color rock =
+      Lerp(kDarkRock, kPaleRock, 0.85f * mix.Mottle + 0.15f * Ripple(height / 43 + mix.Mottle));
   if (mix.Desert > 0) {
     const float dunes = Ripple((point.x + 0.6f * point.y) / 70 + mix.Mottle * 3);
     const Color sand = Lerp(kDarkDune, kPaleDune, 0.72f * mix.Mottle + 0.28f * dunes);
@@ -54,11 +55,11 @@ Color GroundAt(const Plan& plan, const Cover& cover, Vec2 point) {
   color = Lerp(Lerp(kWetSand, kBeach, dry * 1.6f), color,
                SmoothStep(2.1f, 2.9f, dry - 0.5f * mix.Mottle + 0.25f));
 
-  const float bare_from = Lerp(Lerp(0.72f, 0.3f, InverseLerp(260, 520, height)), 0.2f, mix.Desert);
+  const float bare_from = Lerp(Lerp(0.85f, 0.2f, InverseLerp(280, 480, height)), 0.2f, mix.Desert);
   color = Lerp(color, rock, SmoothStep(bare_from, bare_from + 0.17f, steepness));
   return Lerp(color, kSnow,
-              SmoothStep(0, 30, height - kSnowLine + 110 * mix.Mottle - 130 * steepness) *
-                  SmoothStep(1.5f, 1.15f, steepness));
+              SmoothStep(0, 30, height - kSnowLine + 110 * mix.Mottle - 100 * steepness) *
+                  SmoothStep(1.9f, 1.5f, steepness));
 }
 
 }  // namespace

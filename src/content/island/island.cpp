@@ -2,11 +2,13 @@
 
 #include "content/island/fixtures.h"
 #include "content/island/prepared.h"
+#include "content/island/props.h"
 #include "content/nature/patterns.h"
 #include "core/layers.h"
 #include "platform/physics.h"
 #include "platform/render.h"
 #include "platform/terrain.h"
+#include "world/zones.h"
 
 namespace vandrel {
 namespace {
@@ -14,9 +16,10 @@ namespace {
 constexpr float kSeaReach = 10'000;
 constexpr float kWaterDepth = 60;
 constexpr float kSlabThickness = 2;
+constexpr float kSlabOverlap = 0.02f;  ///< so that no ray slips through a seam
 
-/// Metres from which trim and clutter are no longer drawn.
-constexpr float kNearReach = 380;
+/// Metres from which things of those sights are too small to be worth drawing, at any quality.
+constexpr float kNearReach = 280, kMediumReach = 950;
 
 Object& AddGroup(Object& parent, std::string name, int layer) {
   Object& group = parent.AddChild(std::move(name));
@@ -64,8 +67,24 @@ void AddPaving(Object& island, const PreparedIsland& prepared) {
   for (const Slab& slab : prepared.Layout->Slabs) {
     const Pose top = slab.Area.Middle.Raised(slab.Top);
     auto& box = paving.AddChild("Slab", top.Position, top.Rotation).Add<BoxCollider>();
-    box.Size = AtHeight(slab.Area.Size, std::max(slab.Wall, kSlabThickness));
+    box.Size = AtHeight(slab.Area.Grown(kSlabOverlap).Size, std::max(slab.Wall, kSlabThickness));
     box.Center.y = -box.Size.y / 2;
+  }
+}
+
+/// A current and a wind that turn a drifting vehicle back before the world's edge.
+void AddBorders(Object& island) {
+  constexpr float kWidth = 1000, kHeight = 8000;
+  for (const Int2 outward : {Int2(1, 0), Int2(-1, 0), Int2(0, 1), Int2(0, -1)}) {
+    const Vec3 way = AtHeight(outward, 0);
+    Object& border = island.AddChild("Border", way * (kSeaReach - kWidth / 2), LookRotation(way));
+    auto& zone = border.Add<BoxCollider>();
+    zone.Size = {2 * kSeaReach, kHeight, kWidth};
+    zone.SetTrigger(true);
+    auto& push = border.Add<RepousseLimite>();
+    push.X = -outward.x;
+    push.Z = -outward.y;
+    push.force = 4;
   }
 }
 
@@ -75,6 +94,7 @@ void AddStatics(Object& island, const PreparedIsland::Looks& looks) {
     auto& renderer = AddGroup(statics, "Square", LayerOf(key.Seen))
                          .Add<MeshRenderer>(mesh, looks.Finishes[static_cast<int>(key.Surface)]);
     if (key.Seen == Sight::Near) renderer.AddDistantShape(kNearReach, nullptr);
+    if (key.Seen == Sight::Medium) renderer.AddDistantShape(kMediumReach, nullptr);
   }
   for (const std::vector<GlowPoint>& lamps : looks.Lamps)
     statics.AddChild("Lamps").Add<GlowPoints>(lamps);
@@ -96,7 +116,8 @@ IslandObjects BuildIsland(Object& scene) {
   Terrain& land = AddLand(island, prepared);
   Object& waters = AddWaters(island, prepared.Layout->Names, land);
   AddPaving(island, prepared);
-  AddProps(island.AddChild("Props"), *prepared.Layout, draws);
+  AddProps(island.AddChild("Props"), prepared);
+  AddBorders(island);
   Object& details = island.AddChild("Details");
   if (draws) {
     AddStatics(island, prepared.Shown);

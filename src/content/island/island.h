@@ -23,7 +23,8 @@ struct IslandObjects {
   Object& Details;  ///< scenery that is only for the eye, which low quality may switch off
 };
 
-/// Adds the land, the water and all that stands on them to a scene that is being built.
+/// Adds the land, the water and all that stands on them to a scene that is being built. Add the
+/// weather first, or the cooling towers give off no steam.
 IslandObjects BuildIsland(Object& scene);
 
 /// The island from above with north (+z) up, out to kMapReach each way. It is a single pixel of sea

@@ -12,18 +12,20 @@ constexpr float kFarthestShore = 700;
 
 }  // namespace
 
+Spot DownTheShore(const Plan& plan, const Spot& ashore, float above_water, const Table& row) {
+  for (float ahead = 0; ahead < kFarthestShore; ++ahead) {
+    const Vec2 point = ashore.Point({0, ahead});
+    if (plan.Ground(point) < plan.Names.WaterLevel(point) + above_water)
+      return {point, ashore.Forward};
+  }
+  row.Refuse("a spot that faces deep water");
+}
+
 void BuildJetty(Plan& plan, const std::string& name, const Spot& ashore, const Table& row) {
-  const auto reach_of = [&](float above_water) {
-    for (float ahead = 0; ahead < kFarthestShore; ++ahead) {
-      const Vec2 point = ashore.Point({0, ahead});
-      if (plan.Ground(point) < plan.Names.WaterLevel(point) + above_water) return ahead;
-    }
-    row.Refuse("a spot that faces deep water");
-  };
   // Its root is buried in the beach, so that there is no step up to it.
-  const Spot root = ashore.Moved({0, reach_of(kDeckHeight + 0.3f) - 2});
+  const Spot root = DownTheShore(plan, ashore, kDeckHeight + 0.3f, row).Moved({0, -2});
   const float wanted =
-      reach_of(-kMooringDepth) - Distance(root.Origin, ashore.Origin) + kMooringLength;
+      Distance(root.Origin, DownTheShore(plan, root, -kMooringDepth, row).Origin) + kMooringLength;
   const float length = std::ceil(wanted / kSectionLength) * kSectionLength;
   const Spot head = root.Moved({0, length});
   const float water = plan.Names.WaterLevel(head.Origin), deck = water + kDeckHeight;

@@ -44,6 +44,8 @@ void BuildAirfield(Plan& plan, const Site& site);
 void DressRunway(Plan& plan, const std::string& name, const Plot& strip, float height);
 void BuildHelipad(Plan& plan, const std::string& name, const Spot& spot, float ground);
 void BuildCarPark(Plan& plan, const Site& site, const Spot& spot, const Table& cars);
+/// The first spot ahead where the ground has fallen to that height; `row` is blamed for none.
+Spot DownTheShore(const Plan& plan, const Spot& ashore, float above_water, const Table& row);
 void BuildJetty(Plan& plan, const std::string& name, const Spot& ashore, const Table& row);
 void BuildTown(Plan& plan, const Site& site);
 void BuildCircuit(Plan& plan, const Site& site);

@@ -19,7 +19,7 @@ inline constexpr int kFinishes = 9;
 /// From how far away a thing is drawn.
 enum class Sight {
   Near,      ///< trim and clutter
-  Medium,    ///< as far as the trees
+  Medium,    ///< rocks and vehicles
   Far,       ///< buildings
   Landmark,  ///< as far as the land
 };

@@ -4,6 +4,10 @@
 #include <future>
 #include <mutex>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "content/island/layout.h"
 #include "content/island/road_shapes.h"
 #include "content/island/scenery.h"
@@ -58,6 +62,9 @@ PreparedIsland Prepare(bool for_the_eye) {
   PreparedIsland island{plan, Share(RoadSurfaces(*plan)), for_the_eye,
                         for_the_eye ? DressForTheEye(*plan) : Undressed(*plan)};
   plan->DropGrids();
+#ifdef __GLIBC__
+  malloc_trim(0);  // or the workers' heaps keep some 40 MiB that nothing will use again
+#endif
   return island;
 }
 

@@ -14,7 +14,7 @@ constexpr float kSeaBed = -40;
 constexpr float kPlainHeight = 17;
 
 /// A lake's banks reach this many of its radii from its centre, and its water's box nearly as far.
-constexpr float kLakeBanks = 1.9f, kLakeBox = 1.2f;
+constexpr float kLakeBanks = 2, kLakeBox = 1.3f;
 
 /// Positive inside the outline, whose last point repeats its first.
 float DistanceInland(const std::vector<Vec2>& outline, Vec2 point) {
@@ -49,8 +49,10 @@ Grid<float> RaiseLand(const Table& land, const Noise& noise) {
     for (const auto& [oval, height] : cliffs) {
       cliff = std::max(cliff, height * SmoothStep(1, 0.55f, oval.Reach(point)));
     }
-    return Vec4(inland + 170 * noise.Fractal(point / 620.0f, {3}), cliff,
-                SmoothStep(range_reach, 0, DistanceToLine(spine, point)),
+    const Vec2 wander =
+        380.0f * Vec2(noise.Gradient(point / 750.0f + 3.5f), noise.Gradient(point / 750.0f - 8.5f));
+    return Vec4(inland + 260 * noise.Fractal(point / 700.0f, {3, 0.6f}), cliff,
+                std::pow(InverseLerp(range_reach, 0, DistanceToLine(spine, point + wander)), 1.5f),
                 SmoothStep(-0.15f, 0.6f, noise.Fractal(point / 1150.0f + 31.0f, {3})));
   });
 
@@ -69,17 +71,17 @@ Grid<float> RaiseLand(const Table& land, const Noise& noise) {
     float height = beach + plain + cliff * SmoothStep(4, 42, inland) +
                    swell * (46 + 8 * detail) * SmoothStep(60, 600, inland);
     if (mountain > 0) {
-      const float crests = noise.Ridged(point / 1250.0f + 7.3f, {6, 0.47f});
-      height += range_height * mountain * Lerp(0.12f + 0.24f * mountain, 1, crests) *
-                SmoothStep(0, 350, inland);
+      const float crests = noise.Ridged(point / 1150.0f + 7.3f, {5, 0.45f});
+      height += range_height * mountain * Lerp(0.1f + 0.22f * mountain, 1, crests) *
+                SmoothStep(-100, 600, inland) * SmoothStep(0, 80, inland);
     }
     return height;
   });
 }
 
 void RaiseHill(Grid<float>& heights, const Table& row, const Noise& noise) {
-  enum class Form { Hill, Mesa, Volcano };
-  const Form form = row["form"].Choice<Form>({"hill", "mesa", "volcano"});
+  enum class Form { Hill, Mesa, Volcano, Dunes };
+  const Form form = row["form"].Choice<Form>({"hill", "mesa", "volcano", "dunes"});
   const Oval oval(row);
   const float height = row["height"].Float(0);
 
@@ -97,6 +99,10 @@ void RaiseHill(Grid<float>& heights, const Table& row, const Noise& noise) {
       const float gullies = noise.Gradient(Normalized(point - oval.Center) * 5.0f);
       share = std::pow(InverseLerp(1, 0.07f, reach * (1 + 0.07f * gullies)), 1.7f) -
               0.05f * SmoothStep(0.07f, 0.02f, reach);
+    } else if (form == Form::Dunes) {
+      const float wave = Repeat((point.x + 0.6f * point.y) / 190 + 1.3f * rough, 1);
+      share = SmoothStep(1, 0.6f, reach) * std::min(wave / 0.7f, (1 - wave) / 0.3f) *
+              (0.7f + rough) * InverseLerp(3, 12, heights.At(cell));
     }
     heights.At(cell) += height * share;
   });
@@ -127,7 +133,8 @@ void SinkLake(Grid<float>& heights, const Table& row, const Noise& noise) {
   const Oval oval(row);
   const float level = row["level"].Float(0), depth = row["depth"].Float(1);
   heights.Within(oval.Extent(kLakeBanks), [&](Int2 cell, Vec2 point) {
-    const float reach = oval.Reach(point) + 0.26f * noise.Fractal(point / 330.0f, {3});
+    const float reach =
+        oval.Reach(point) * (1 + 0.5f * noise.Fractal(point / 430.0f + 2.5f, {3, 0.4f}));
     float& height = heights.At(cell);
     if (reach < 1) {
       height = level - depth * SmoothStep(1.04f, 0.45f, reach);
@@ -135,7 +142,7 @@ void SinkLake(Grid<float>& heights, const Table& row, const Noise& noise) {
     }
     const float bank = level + 2.5f * InverseLerp(1, 1.05f, reach);
     const float dammed =
-        Lerp(std::max(height, bank), height, SmoothStep(1.75f, kLakeBanks, oval.Reach(point)));
+        Lerp(std::max(height, bank), height, SmoothStep(1.85f, kLakeBanks, oval.Reach(point)));
     height = Lerp(bank, dammed, SmoothStep(1.03f, 1.55f, reach));
   });
 }

@@ -42,8 +42,7 @@ class Stretches {
     const Vec3 middle = road_.Line[point],
                edge = AcrossRoad(road_, point) * (Sign(right) * road_.Width / 2);
     const float under = plan_.Ground(OnPlan(middle));
-    const float tilt =
-        middle.y - under < 2 * kPavingRise ? plan_.Ground(OnPlan(middle + edge)) - under : 0;
+    const float tilt = middle.y - under < 0.5f ? plan_.Ground(OnPlan(middle + edge)) - under : 0;
     return middle + (edge + kUp * std::max(tilt, 0.0f)) * (std::abs(right) / (road_.Width / 2));
   }
 

@@ -4,7 +4,7 @@ namespace vandrel {
 namespace {
 
 constexpr float kStep = 10;
-constexpr float kSteepestGrade = 0.1f;
+constexpr float kSteepestGrade = 0.09f;
 constexpr float kLowestOverWater = 2.6f;
 
 /// A road is level for this many points from a junction, so that all its arms agree.
@@ -29,17 +29,54 @@ Waypoint EndOf(Plan& plan, const Table& name, bool starts) {
           OnPlan(gate->At.Rotation * kForward) * (starts ? 1.0f : -1.0f)};
 }
 
+/// That of the ground, as far as it leaves an easy climb to each site's gate.
+float JunctionHeight(const Plan& plan, Vec2 point) {
+  float height = plan.Ground(point);
+  for (const auto& [name, at] : plan.Names.Places) {
+    if (!name.ends_with(".gate")) continue;
+    const float climb =
+        std::max(Distance(OnPlan(at.Position), point) - 80, 0.0f) * kSteepestGrade * 0.7f;
+    height =
+        Clamp(height, at.Position.y - kPavingRise - climb, at.Position.y - kPavingRise + climb);
+  }
+  return height;
+}
+
+/// The highest profile that is nowhere above `heights` and nowhere too steep. With a `sign` of -1,
+/// the lowest that is nowhere below them.
+std::vector<float> Eased(std::vector<float> heights, float sign) {
+  const auto limit = [&](float& height, float neighbour) {
+    height = sign * std::min(sign * height, sign * neighbour + kSteepestGrade * kStep);
+  };
+  for (size_t i = 1; i < heights.size(); ++i) limit(heights[i], heights[i - 1]);
+  for (size_t i = heights.size() - 1; i > 0; --i) limit(heights[i - 1], heights[i]);
+  return heights;
+}
+
 /// Heights that follow the land as closely as a car would like.
 void SmoothProfile(std::vector<Vec3>& line, const std::vector<bool>& fixed) {
-  for (int pass = 0; pass < 240; ++pass) {
-    const bool backwards = pass % 2;
-    for (size_t n = 1; n + 1 < line.size(); ++n) {
-      const size_t i = backwards ? line.size() - 1 - n : n;
+  std::vector<float> land, caps, floors;
+  for (size_t i = 0; i < line.size(); ++i) {
+    land.push_back(line[i].y);
+    caps.push_back(fixed[i] ? line[i].y : kInfinity);
+    floors.push_back(fixed[i] ? line[i].y : -kInfinity);
+  }
+  const std::vector<float> cut = Eased(land, 1), filled = Eased(land, -1);
+  caps = Eased(caps, 1);
+  floors = Eased(floors, -1);
+  for (size_t i = 0; i < line.size(); ++i) {
+    if (!fixed[i]) line[i].y = Clamp((cut[i] + filled[i]) / 2, floors[i], caps[i]);
+  }
+  for (int pass = 0; pass < 10; ++pass) {
+    for (size_t i = 1; i + 1 < line.size(); ++i) {
+      if (!fixed[i]) line[i].y = (line[i - 1].y + line[i + 1].y) / 2;
+    }
+  }
+  // Then it is bent like a lath, which rounds off where it leaves a level stretch.
+  for (int pass = 0; pass < 80; ++pass) {
+    for (size_t i = 2; i + 2 < line.size(); ++i) {
       if (fixed[i]) continue;
-      const float before = line[i - 1].y, after = line[i + 1].y;
-      const bool steep = std::max(std::abs(line[i].y - before), std::abs(after - line[i].y)) >
-                         kSteepestGrade * kStep;
-      if (steep || pass < 10 || pass >= 230) line[i].y = (before + after) / 2;
+      line[i].y = (4 * (line[i - 1].y + line[i + 1].y) - line[i - 2].y - line[i + 2].y) / 6;
     }
   }
 }
@@ -109,10 +146,28 @@ void LayRoad(Plan& plan, const Table& row) {
   CutAndFill(plan, {road.Line.begin() + bridge.Last, road.Line.end()}, road.Width);
   plan.Heights.Along({road.Line.begin() + bridge.First, road.Line.begin() + bridge.Last},
                      road.Width / 2 + kVerge, [&](Int2 cell, float, float deck) {
-                       plan.Heights.At(cell) = std::min(plan.Heights.At(cell), deck);
+                       if (!plan.Settled.At(cell))
+                         plan.Heights.At(cell) = std::min(plan.Heights.At(cell), deck - 0.2f);
                      });
   plan.Bridges.push_back(bridge);
   JoinRoad(plan, std::move(road), from, to);
+}
+
+/// Where earthworks overlap the ground has the last word, and the road is laid on it.
+void Bed(Plan& plan, size_t road) {
+  const auto bridge = std::ranges::find(plan.Bridges, road, &Bridge::Road);
+  std::vector<Vec3>& line = plan.Names.Roads[road].Line;
+  for (size_t i = 0; i < line.size(); ++i) {
+    const bool carried = bridge != plan.Bridges.end() && i >= bridge->First && i <= bridge->Last;
+    line[i].y = (carried ? line[i].y : plan.Ground(OnPlan(line[i]))) + kPavingRise;
+  }
+  // A crest between two points must not show through.
+  for (size_t i = 2; i + 1 < line.size(); ++i) {
+    const Vec3 middle = (line[i - 1] + line[i]) / 2.0f;
+    const float lift = 2 * std::max(plan.Ground(OnPlan(middle)) + kPavingRise - middle.y, 0.0f);
+    line[i - 1].y += lift;
+    line[i].y += lift;
+  }
 }
 
 }  // namespace
@@ -137,22 +192,14 @@ void JoinRoad(Plan& plan, Road road, std::string_view from, std::string_view to)
 void LayRoads(Plan& plan, const Table& roads) {
   for (const auto& [name, at] : roads["junctions"].Fields()) {
     const Vec2 point = at.As<Vec2>();
-    const float height = plan.Ground(point);
+    const float height = JunctionHeight(plan, point);
     plan.Level({{point}, Vec2(30)}, height, kBank);
     plan.Names.Junctions.push_back({name, AtHeight(point, height + kPavingRise)});
   }
   const size_t first = plan.Names.Roads.size();
   for (const Table& row : roads["roads"].Rows()) LayRoad(plan, row);
 
-  // Where earthworks overlap the ground has the last word, and the road lies on it.
-  for (size_t index = first; index < plan.Names.Roads.size(); ++index) {
-    const auto bridge = std::ranges::find(plan.Bridges, index, &Bridge::Road);
-    std::vector<Vec3>& line = plan.Names.Roads[index].Line;
-    for (size_t i = 0; i < line.size(); ++i) {
-      const bool carried = bridge != plan.Bridges.end() && i >= bridge->First && i <= bridge->Last;
-      line[i].y = (carried ? line[i].y : plan.Ground(OnPlan(line[i]))) + kPavingRise;
-    }
-  }
+  for (size_t road = first; road < plan.Names.Roads.size(); ++road) Bed(plan, road);
 }
 
 }  // namespace vandrel

@@ -45,18 +45,24 @@ void PutProps(Plan& plan, const Site& site, const Table& row) {
 
 void AddRoute(Plan& plan, const Site& site, const Table& row) {
   Route route{fmt::format("{}.{}", site.Name, row["name"].As<std::string>())};
-  const std::vector<Vec2> line = CurveThrough(ReadWaypoints(row["line"], site.Frame),
-                                              row["step"].Float(1), row.Or("closed", false));
+  const bool closed = row.Or("closed", false);
+  const float width = row["width"].Float(1);
+  const std::vector<Vec2> line =
+      CurveThrough(ReadWaypoints(row["line"], site.Frame), row["step"].Float(1), closed);
   for (size_t i = 0; i < line.size(); ++i) {
     const float water = plan.Names.WaterLevel(line[i]);
     route.Points.push_back(AtHeight(line[i], std::max(plan.Ground(line[i]), water)));
     if (!row.Has("marker")) continue;
     const Spot gate{line[i], Normalized(line[(i + 1) % line.size()] - line[i])};
     for (const float side : {-0.5f, 0.5f}) {
-      plan.Put({&plan.Catalogue.Pick(row["marker"], plan.Dice),
-                gate.Moved({side * row["width"].Float(1), 0}), water});
+      plan.Put(
+          {&plan.Catalogue.Pick(row["marker"], plan.Dice), gate.Moved({side * width, 0}), water});
     }
-    plan.Claim({gate, Vec2(2 * row["width"].Float(1) + row["step"].Float())}, Use::Lawn);
+  }
+  for (size_t i = 1; i < line.size() + closed; ++i) {
+    const Vec2 from = line[i - 1], to = line[i % line.size()];
+    plan.Claim({{(from + to) / 2.0f, Normalized(to - from)}, {width + 40, Distance(from, to) + 40}},
+               Use::Lawn);
   }
   plan.Names.Routes.push_back(std::move(route));
 }
@@ -146,6 +152,10 @@ void FurnishSite(Plan& plan, const Site& site) {
       plan.Plantings.push_back({row["kind"], spot.Origin});
   }
   for (const Table& row : RowsOf(table, "routes")) AddRoute(plan, site, row);
+  for (const Table& row : RowsOf(table, "beaches")) {
+    const Spot sand = DownTheShore(plan, site.Frame.Moved(row), 1.5f, row);
+    plan.Name(name_of(row), sand, plan.Ground(sand.Origin));
+  }
   for (const Table& row : RowsOf(table, "places")) {
     const Spot spot = site.Frame.Moved(row);
     const bool paved = std::ranges::any_of(

@@ -40,7 +40,8 @@ class Nursery {
 
   void Plant(std::vector<Tree>& trees, int kind, Vec2 point, float scale, Random& random) const {
     const float ground = plan_.Ground(point);
-    if (ground + heights_[kind] * scale > plan_.Ceiling(point)) return;
+    scale = std::min(scale, (plan_.Ceiling(point) - ground) / heights_[kind]);
+    if (scale < 0.55f) return;
     const Color tint{random.Between(0.86f, 1), random.Between(0.9f, 1), random.Between(0.82f, 1)};
     trees.push_back(
         {AtHeight(point + kLandSize / 2, ground), kind, scale, random.Between(0, 360), tint});
@@ -51,7 +52,7 @@ class Nursery {
     const float height = plan_.Ground(point), luck = random.Value();
     if (height < plan_.Names.WaterLevel(point) + 1.8f || luck > 0.62f) return;
     const Use use = plan_.Uses.Nearest(point);
-    if (use > Use::Garden || cover_.Steepness(point) > 0.78f) return;
+    if (use > Use::Garden || cover_.Steepness(point) > 0.9f) return;
 
     const Cover::Mix mix = cover_.At(point);
     const auto plant = [&](const std::vector<int>& kinds, float scale) {
@@ -68,9 +69,10 @@ class Nursery {
     if (use == Use::Garden)
       return luck < 0.16f ? plant(mix.Desert > 0.5f ? desert_ : kinds, 0.75f) : void();
     if (grove != groves_.end() && luck < grove->Chance) return plant(kinds, 1);
-    if (mix.Desert > 0.5f) return luck < 0.035f * mix.Mottle ? plant(desert_, 1.1f) : void();
+    if (mix.Desert > 0.5f) return luck < 0.06f * mix.Mottle ? plant(desert_, 1.1f) : void();
     if (const auto field = cover_.FieldAt(point)) {
-      if (field->ToEdge < 3.5f && field->Luck < 0.7f) plant(hedge_, 1);
+      if (field->ToEdge < 3 && field->Luck < 0.6f) plant(hedge_, 1);
+      if (luck < 0.002f) plant(kinds, 1.2f);
     } else if (luck < 0.035f * mix.Mottle * mix.Mottle && height < 430) {
       plant(random.Chance(0.4f) ? hedge_ : kinds, 1.1f);
     }
