@@ -1,0 +1,104 @@
+#include "playtest/bench.h"
+
+#include <chrono>
+#include <numeric>
+
+#include <sys/resource.h>
+
+#include "content/island/island.h"
+#include "core/config.h"
+#include "playtest/island_stage.h"
+
+namespace vandrel {
+namespace {
+
+constexpr float kFlightSeconds = 100;
+
+/// Of the flight's frames, one in so many is drawn and timed.
+constexpr int kFramesToADrawnOne = 8;
+
+template <class Work>
+double SecondsTaken(Work work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Rounded(double value) { return std::round(value * 100) / 100; }
+
+/// Off the city's runway, past its towers and over three more zones. `progress` is 0 to 1.
+Vec3 FlightPoint(float progress) {
+  const Atlas& island = Island();
+  const Vec3 stops[] = {island.Place("city.lineup").Position, island.Place("city.centre").Position,
+                        island.Place("middle.centre").Position,
+                        island.Place("lake.centre").Position,
+                        island.Place("japan.centre").Position};
+  const float along = progress * (std::size(stops) - 1);
+  const size_t leg = std::min(static_cast<size_t>(along), std::size(stops) - 2);
+  Vec3 point = Lerp(stops[leg], stops[leg + 1], along - static_cast<float>(leg));
+  const Vec2 place(point.x, point.z);
+  point.y = std::max(island.GroundHeight(place), island.WaterLevel(place)) + Lerp(4, 160, along);
+  return point;
+}
+
+void LookAlongFlight(IslandStage& stage, float progress) {
+  const Vec3 here = FlightPoint(progress * 0.98f);
+  const Vec3 ahead = Normalized(ProjectOnPlane(FlightPoint(progress * 0.98f + 0.02f) - here, kUp));
+  stage.Look(here, here + ahead - kUp * 0.18f);
+}
+
+/// The seconds that each drawn frame took, shortest first.
+std::vector<double> Fly(IslandStage& stage) {
+  constexpr int kFrames = static_cast<int>(kFlightSeconds / Time::kStep);
+  std::vector<double> times;
+  for (int frame = 0; frame < kFrames; ++frame) {
+    LookAlongFlight(stage, static_cast<float>(frame) / kFrames);
+    const double running = SecondsTaken([&] { stage.Frame(); });
+    if (frame % kFramesToADrawnOne == 0)
+      times.push_back(running + SecondsTaken([&] { stage.Draw(); }));
+  }
+  std::sort(times.begin(), times.end());
+  return times;
+}
+
+void MeasureDrawing(uint64_t seed, Figures& figures) {
+  IslandStage stage(seed, true);
+  const double load_seconds = SecondsTaken([&] {
+    stage.Load();
+    LookAlongFlight(stage, 0);
+    stage.Draw();
+  });
+
+  for (const auto& [name, quality] :
+       {std::pair("fps_low", QualityLow), std::pair("fps_medium", QualityMedium),
+        std::pair("fps_high", QualityHigh)}) {
+    stage.SetQuality(quality);
+    const std::vector<double> times = Fly(stage);
+    figures[name] = Rounded(times.size() / std::reduce(times.begin(), times.end()));
+    if (quality == QualityMedium)
+      figures["p99_ms_medium"] = Rounded(times[times.size() * 99 / 100] * 1000);
+  }
+  figures["load_s"] = Rounded(load_seconds);
+
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  figures["peak_mib"] = usage.ru_maxrss / 1024;
+}
+
+void MeasureHeadless(uint64_t seed, Figures& figures) {
+  Config::Quality = QualityMedium;
+  IslandStage stage(seed, false);
+  stage.Load();
+  figures["headless_speed"] = Rounded(kFlightSeconds / SecondsTaken([&] { Fly(stage); }));
+}
+
+}  // namespace
+
+Case Bench(uint64_t seed) {
+  return {"bench", [seed](Figures& figures) {
+            MeasureDrawing(seed, figures);
+            MeasureHeadless(seed, figures);
+          }};
+}
+
+}  // namespace vandrel

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/picture.h"
+#include "platform/scene.h"
+#include "platform/storage.h"
+
+namespace vandrel {
+
+class WeatherChange;
+
+/// The island under its sky, with the game's own quality rules and a camera that is moved by hand.
+class IslandStage {
+ public:
+  /// With `draws` it draws at 1280 by 720 and needs no display.
+  IslandStage(uint64_t seed, bool draws);
+
+  /// Builds the island, and runs its first frame.
+  void Load();
+
+  void SetQuality(int quality);
+  void Look(Vec3 from, Vec3 at);
+  WeatherChange& Weather() const { return *weather_; }
+
+  void Frame(float seconds = Time::kStep) { runtime_.Frame(seconds); }
+  /// Returns when the last pixel is done.
+  void Draw();
+  Picture Shoot();
+
+ private:
+  void Build(Object& scene);
+
+  Storage storage_;
+  Runtime runtime_;
+  Ref<Object> camera_;
+  Ref<WeatherChange> weather_;
+};
+
+}  // namespace vandrel
