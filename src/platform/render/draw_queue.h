@@ -6,6 +6,7 @@
 
 #include "platform/geometry.h"
 #include "platform/render/environment.h"
+#include "platform/render/packed_vertex.h"
 #include "platform/render/render_quality.h"
 #include "platform/render/shadow_box.h"
 
@@ -85,7 +86,7 @@ class DrawQueue {
   /// Far to near.
   const std::vector<DrawBatch>& SeeThroughs() const { return see_through_batches_; }
   const std::vector<Placement>& Placements() const { return placements_; }
-  const std::vector<Vertex>& QuadCorners() const { return quad_corners_; }
+  const std::vector<PackedVertex>& QuadCorners() const { return quad_corners_; }
   const std::vector<Lamp>& Lamps() const { return lamps_; }
 
   /// In all passes together.
@@ -127,7 +128,7 @@ class DrawQueue {
   size_t open_quads_ = 0;  ///< the item of `seen_` that AddQuad adds to
   std::vector<Glow> glows_;
   std::vector<Lamp> lamps_;
-  std::vector<Vertex> quad_corners_;
+  std::vector<PackedVertex> quad_corners_;
 
   std::vector<Placement> placements_;
   std::vector<DrawBatch> caster_batches_;

@@ -14,7 +14,7 @@ struct RenderQuality {
     if (preset == 1) {
       return {.ShadowRadius = 55, .ShadowMapSize = strong ? 2048 : 1024, .Samples = strong ? 4 : 1};
     }
-    return {.ShadowRadius = 120, .ShadowMapSize = strong ? 4096 : 2048, .Samples = 4};
+    return {.ShadowRadius = 110, .ShadowMapSize = strong ? 4096 : 1536, .Samples = 4};
   }
 
   static constexpr int kMostLamps = 4;

@@ -21,6 +21,9 @@ class Texture {
                    TextureFilter filter = TextureFilter::Mipmapped)
       : pixels_(std::move(pixels)), wrap_(wrap), filter_(filter) {}
 
+  /// For a large picture that nothing reads again: once it is drawn, only the driver keeps it.
+  bool ForgetsPixels = false;
+
   const Picture& Pixels() const { return pixels_; }
   Int2 Size() const { return pixels_.Size(); }
   TextureWrap Wrap() const { return wrap_; }

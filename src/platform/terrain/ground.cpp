@@ -69,6 +69,7 @@ Picture PaintRelief(const HeightField& field) {
 Ground::Ground(const Landscape& land)
     : land_(land), tree_(*land.Heights, land.SeaLevel - kHiddenDepth) {
   const SharedTexture relief = MakeTexture(PaintRelief(*land.Heights), TextureWrap::Clamp);
+  relief->ForgetsPixels = true;
   for (int scales = 0; scales < std::ssize(surfaces_); ++scales) {
     surfaces_[scales] = {
         .Order = kGroundOrder,

@@ -83,6 +83,7 @@ void Water::ChartDepths() {
       .Textures = {MakeTexture(std::move(chart), TextureWrap::Clamp, TextureFilter::Linear),
                    Ripples ? Ripples : MakeTexture(Picture(1, 1, {0.5f, 0.5f, 0.5f}))},
       .Values = {placing}};
+  effect.Textures[0]->ForgetsPixels = true;
   // It works out its own light, which spares the whole sea the cost of shadows and lamps.
   surface_ = {.Lit = false,
               .TwoSided = true,

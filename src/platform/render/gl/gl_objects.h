@@ -41,7 +41,8 @@ inline const void* BufferOffset(size_t bytes) {
   return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
 }
 
-/// Feeds an input of the vertex program from the bound array buffer: floats, or bytes as 0..1.
+/// Feeds an input of the vertex program from the bound array buffer: floats, or bytes as fractions
+/// of 1.
 inline void FeedInput(GLuint location, int components, GLenum type, size_t stride, size_t offset) {
   glEnableVertexAttribArray(location);
   glVertexAttribPointer(location, components, type, type != GL_FLOAT, static_cast<GLsizei>(stride),

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "platform/render/packed_vertex.h"
+
 namespace vandrel {
 namespace {
 
@@ -19,10 +21,10 @@ GpuMesh::GpuMesh() {
   glBindVertexArray(Layout);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, Indices);
   glBindBuffer(GL_ARRAY_BUFFER, Vertices);
-  FeedInput(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, Position));
-  FeedInput(1, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, Normal));
-  FeedInput(2, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, Uv));
-  FeedInput(3, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, Tint));
+  FeedInput(0, 3, GL_FLOAT, sizeof(PackedVertex), offsetof(PackedVertex, Position));
+  FeedInput(1, 4, GL_BYTE, sizeof(PackedVertex), offsetof(PackedVertex, Normal));
+  FeedInput(2, 2, GL_FLOAT, sizeof(PackedVertex), offsetof(PackedVertex, Uv));
+  FeedInput(3, 4, GL_UNSIGNED_BYTE, sizeof(PackedVertex), offsetof(PackedVertex, Tint));
 }
 
 GpuStore::GpuStore(GraphicsTier tier)
@@ -36,7 +38,8 @@ void GpuStore::Bind(const SharedMesh& mesh) {
   // Expired also when a new mesh has the address of one that is gone.
   if (!entry.Original.expired()) return;
   entry.Original = mesh;
-  FillBuffer(GL_ARRAY_BUFFER, entry.Copy.Vertices, mesh->Vertices, GL_STATIC_DRAW);
+  const std::vector<PackedVertex> packed(mesh->Vertices.begin(), mesh->Vertices.end());
+  FillBuffer(GL_ARRAY_BUFFER, entry.Copy.Vertices, packed, GL_STATIC_DRAW);
   FillBuffer(GL_ELEMENT_ARRAY_BUFFER, entry.Copy.Indices, mesh->Indices, GL_STATIC_DRAW);
 }
 
@@ -47,8 +50,9 @@ GLuint GpuStore::Bind(const SharedTexture& texture, int unit) {
   glBindTexture(GL_TEXTURE_2D, entry.Copy);
   if (entry.Original.expired() || entry.Revision != texture->Revision()) {
     entry.Original = texture;
-    entry.Revision = texture->Revision();
     Upload(*texture);
+    if (texture->ForgetsPixels) texture->Edit() = {};
+    entry.Revision = texture->Revision();
   }
   return entry.Copy;
 }

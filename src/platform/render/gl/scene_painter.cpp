@@ -88,7 +88,7 @@ void ScenePainter::Prepare(const DrawQueue& queue) {
   if (queue.Shadows()) PaintShadows(queue);
 }
 
-void ScenePainter::SendQuads(const std::vector<Vertex>& corners) {
+void ScenePainter::SendQuads(const std::vector<PackedVertex>& corners) {
   glBindVertexArray(quads_.Layout);
   FillBuffer(GL_ARRAY_BUFFER, quads_.Vertices, corners, GL_STREAM_DRAW);
   if (corners.size() / 4 <= indexed_quads_) return;

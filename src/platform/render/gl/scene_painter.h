@@ -21,7 +21,7 @@ class ScenePainter {
   void Paint(const DrawQueue& queue);
 
  private:
-  void SendQuads(const std::vector<Vertex>& corners);
+  void SendQuads(const std::vector<PackedVertex>& corners);
   void PaintShadows(const DrawQueue& queue);
   void PaintBatches(const DrawQueue& queue, const std::vector<DrawBatch>& batches, Pass pass);
   void UseSurface(const DrawBatch& batch, Pass pass, float night);
