@@ -49,10 +49,10 @@ void LookAlongFlight(IslandStage& stage, float progress) {
 
 /// The seconds that each drawn frame took, shortest first.
 std::vector<double> Fly(IslandStage& stage) {
-  constexpr int kFrames = static_cast<int>(kFlightSeconds / Time::kStep);
+  const int frames = stage.FramesIn(kFlightSeconds);
   std::vector<double> times;
-  for (int frame = 0; frame < kFrames; ++frame) {
-    LookAlongFlight(stage, static_cast<float>(frame) / kFrames);
+  for (int frame = 0; frame < frames; ++frame) {
+    LookAlongFlight(stage, static_cast<float>(frame) / frames);
     const double running = SecondsTaken([&] { stage.Frame(); });
     if (frame % kFramesToADrawnOne == 0)
       times.push_back(running + SecondsTaken([&] { stage.Draw(); }));
@@ -61,8 +61,8 @@ std::vector<double> Fly(IslandStage& stage) {
   return times;
 }
 
-void MeasureDrawing(uint64_t seed, Figures& figures) {
-  IslandStage stage(seed, true);
+void MeasureDrawing(const PlaySettings& settings, Figures& figures) {
+  IslandStage stage(settings, true);
   const double load_seconds = SecondsTaken([&] {
     stage.Load();
     LookAlongFlight(stage, 0);
@@ -85,19 +85,19 @@ void MeasureDrawing(uint64_t seed, Figures& figures) {
   figures["peak_mib"] = usage.ru_maxrss / 1024;
 }
 
-void MeasureHeadless(uint64_t seed, Figures& figures) {
+void MeasureHeadless(const PlaySettings& settings, Figures& figures) {
   Config::Quality = QualityMedium;
-  IslandStage stage(seed, false);
+  IslandStage stage(settings, false);
   stage.Load();
   figures["headless_speed"] = Rounded(kFlightSeconds / SecondsTaken([&] { Fly(stage); }));
 }
 
 }  // namespace
 
-Case Bench(uint64_t seed) {
-  return {"bench", [seed](Figures& figures) {
-            MeasureDrawing(seed, figures);
-            MeasureHeadless(seed, figures);
+Case Bench(const PlaySettings& settings) {
+  return {"bench", [settings](Figures& figures) {
+            MeasureDrawing(settings, figures);
+            MeasureHeadless(settings, figures);
           }};
 }
 

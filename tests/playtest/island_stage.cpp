@@ -11,7 +11,8 @@
 
 namespace vandrel {
 
-IslandStage::IslandStage(uint64_t seed, bool draws) : runtime_({.Seed = seed}) {
+IslandStage::IslandStage(const PlaySettings& settings, bool draws)
+    : runtime_({.Seed = settings.Seed}), frame_seconds_(1.0f / settings.Fps) {
   if (!draws) return;
   Runtime::Install<Window>(WindowSettings{.Offscreen = true});
   Runtime::Install<Graphics>(MakeGlRenderer());
@@ -47,6 +48,10 @@ void IslandStage::SetQuality(int quality) {
 void IslandStage::Look(Vec3 from, Vec3 at) {
   camera_->SetPosition(from);
   camera_->LookAt(at);
+}
+
+void IslandStage::RunFor(float seconds) {
+  for (int left = FramesIn(seconds); left > 0; --left) Frame();
 }
 
 void IslandStage::Draw() {

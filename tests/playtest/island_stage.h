@@ -3,6 +3,7 @@
 #include "platform/picture.h"
 #include "platform/scene.h"
 #include "platform/storage.h"
+#include "playtest/play_settings.h"
 
 namespace vandrel {
 
@@ -12,7 +13,7 @@ class WeatherChange;
 class IslandStage {
  public:
   /// With `draws` it draws at 1280 by 720 and needs no display.
-  IslandStage(uint64_t seed, bool draws);
+  IslandStage(const PlaySettings& settings, bool draws);
 
   /// Builds the island, and runs its first frame.
   void Load();
@@ -21,7 +22,12 @@ class IslandStage {
   void Look(Vec3 from, Vec3 at);
   WeatherChange& Weather() const { return *weather_; }
 
-  void Frame(float seconds = Time::kStep) { runtime_.Frame(seconds); }
+  void Frame() { runtime_.Frame(frame_seconds_); }
+  int FramesIn(float seconds) const {
+    return static_cast<int>(std::lround(seconds / frame_seconds_));
+  }
+  void RunFor(float seconds);
+
   /// Returns when the last pixel is done.
   void Draw();
   Picture Shoot();
@@ -31,6 +37,7 @@ class IslandStage {
 
   Storage storage_;
   Runtime runtime_;
+  float frame_seconds_;
   Ref<Object> camera_;
   Ref<WeatherChange> weather_;
 };

@@ -119,7 +119,7 @@ void DressEnvironment(Environment& environment, const Climate& climate, const Sk
   environment.Horizon = colors.Horizon;
   environment.SunwardHorizon = colors.SunwardHorizon;
   environment.Frost = moment.Snow;
-  environment.Night = SmoothStep(5, -4, elevation - 8 * weather.Gloom);
+  environment.Night = SmoothStep(8, -3, elevation - 6 * weather.Gloom);
 
   if (!environment.Sky) {
     environment.Sky = std::make_shared<Effect>(

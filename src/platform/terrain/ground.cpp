@@ -22,10 +22,11 @@ vec4 Shade() {
 
   vec3 grain = vec3(0.0);
 #if VARIANT >= 1
+  float coarse_left = clamp(1.1 - 1.1 * gDistance * uValues[1].x, 0.0, 1.0);
   // Height is mixed in so that the grain is not drawn out into streaks on cliffs.
   vec2 tiled = world.xz + world.y * vec2(0.7, -0.6);
   grain = (texture(uTexture2, tiled / 173.0).rgb - 0.5) *
-          clamp(2.0 - 2.0 * gDistance * uValues[1].x, 0.0, 1.0);
+          coarse_left * coarse_left;
 #endif
 #if VARIANT >= 2
   grain += (texture(uTexture2, tiled.yx / 9.0).rgb - 0.5) *

@@ -1,0 +1,55 @@
+#include <thread>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "app/allocator.h"
+#include "playtest/bench.h"
+#include "playtest/scenery_shots.h"
+
+namespace vandrel {
+namespace {
+
+constexpr int kUsageError = 2;
+
+int Run(int argc, char** argv) {
+  PlaySettings settings;
+  std::vector<Case> cases;
+  CLI::App command("Plays the game by itself, and prints a line for each case.",
+                   "vandrel-playtest");
+  command.require_subcommand(1)->fallthrough();
+  command.add_option("--seed", settings.Seed, "Fix the game's random numbers")
+      ->check(CLI::NonNegativeNumber);
+  command.add_option("--fps", settings.Fps, "The simulated frame rate")->check(CLI::Range(10, 500));
+
+  std::string folder;
+  command.add_subcommand("shots", "Photograph the game")
+      ->callback([&] {
+        std::filesystem::create_directories(folder);
+        cases = {ZoneShots(folder, settings), WeatherShots(folder, settings)};
+      })
+      ->add_option("--out", folder, "The folder for the pictures")
+      ->required();
+  command.add_subcommand("bench", "Time a flight across the island")->callback([&] {
+    cases = {Bench(settings)};
+  });
+
+  try {
+    command.parse(argc, argv);
+    return RunCases(cases, std::max(static_cast<int>(std::thread::hardware_concurrency()), 1)) ? 0
+                                                                                               : 1;
+  } catch (const CLI::Success& request) {
+    return command.exit(request);
+  } catch (const std::runtime_error& error) {
+    fmt::print(stderr, "vandrel-playtest: {}\n", error.what());
+    return kUsageError;
+  }
+}
+
+}  // namespace
+}  // namespace vandrel
+
+int main(int argc, char** argv) {
+  vandrel::TuneAllocator();
+  return vandrel::Run(argc, argv);
+}
