@@ -5,7 +5,9 @@
 namespace vandrel {
 namespace {
 
-constexpr float kProud = 0.012f;  ///< metres by which a porthole stands off the skin
+/// A flat porthole stands off the skin by this share of its height, or the skin's curve shows
+/// through.
+constexpr float kProud = 0.1f;
 
 LiveryMark ReadMarking(const Table& entry, const PaintScheme& palette) {
   constexpr std::pair<std::string_view, DrawnFrom> kViews[] = {
@@ -47,7 +49,7 @@ Vec3 OnSkin(const Sections& rings, Vec2 point) {
   while (aft + 1 < rings.size() && rings[aft][0].z > point.x) ++aft;
   const float x = Lerp(HalfWidthAt(rings[aft - 1], point.y), HalfWidthAt(rings[aft], point.y),
                        InverseLerp(rings[aft - 1][0].z, rings[aft][0].z, point.x));
-  return {x + kProud, point.y, point.x};
+  return {x, point.y, point.x};
 }
 
 void AddPortholes(MeshBuilder& mesh, const Sections& rings, const PortholeRow& row) {
@@ -57,7 +59,9 @@ void AddPortholes(MeshBuilder& mesh, const Sections& rings, const PortholeRow& r
   for (int i = 0; i < row.Count; ++i) {
     const Vec2 middle = Lerp(row.First, row.Last, InverseLerp(0, row.Count - 1, i));
     Path corners;
-    for (const Vec2 corner : pane) corners.push_back(OnSkin(rings, middle + corner));
+    for (const Vec2 corner : pane) {
+      corners.push_back(OnSkin(rings, middle + corner) + kRight * (kProud * row.Size.y));
+    }
     mesh.Polygon(corners);
   }
 }

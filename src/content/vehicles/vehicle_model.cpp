@@ -7,7 +7,7 @@ namespace {
 
 constexpr int kSilhouetteSize = 64;
 
-const SharedMaterial& MaterialOf(Finish finish) {
+const SharedMaterial& MaterialOf(PartFinish finish) {
   static const std::array materials{
       MakeMaterial({.Shine = 0.35f}),
       MakeMaterial({.Blending = Blend::Alpha, .Shine = 1, .Gloss = 0.85f}),

@@ -17,7 +17,7 @@ inline constexpr Color kBareMetal = Color::Hex(0xb9c0c8);
 inline constexpr Color kDarkMetal = Color::Hex(0x2c3038);
 inline constexpr Color kRubber = Color::Hex(0x1c1d20);
 
-enum class Finish {
+enum class PartFinish {
   Paintwork,
   ClearGlass,  ///< shows who sits behind it
   Blur,        ///< of a spinning blade, as see-through as its vertices
@@ -30,7 +30,7 @@ struct ModelPart {
   std::function<MeshBuilder()> Sculpt;  ///< in the vehicle's space; any thread may call it
   Pose Pivot;                           ///< in the vehicle's space too
   std::string Parent;                   ///< the last part before it of that name, if any
-  Finish Surface = Finish::Paintwork;
+  PartFinish Surface = PartFinish::Paintwork;
   bool Hidden = false;
 };
 

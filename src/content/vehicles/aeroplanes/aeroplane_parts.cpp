@@ -41,7 +41,8 @@ class PartList {
   explicit PartList(const AeroplaneDesign& design) : design_(design) {
     Add({"Fuselage",
          [&design] { return design.Fuselage.Sculpt().Append(SculptAttachments(design, false)); }});
-    if (design.Canopy) Add({"Canopy", Glazed(*design.Canopy), {}, "Fuselage", Finish::ClearGlass});
+    if (design.Canopy)
+      Add({"Canopy", Glazed(*design.Canopy), {}, "Fuselage", PartFinish::ClearGlass});
     AddMovingEngineParts("Fuselage", false);
 
     OnEachSide(true, [&] { AddWing(); });
@@ -111,19 +112,19 @@ class PartList {
     using enum Powerplant::Kind;
     for (const Powerplant& engine : design_.Engines) {
       if ((engine.At.x > 0) != to_the_right || engine.Type == Fan) continue;
-      const auto add = [&](const char* name, auto sculpt, Finish finish) {
+      const auto add = [&](const char* name, auto sculpt, PartFinish finish) {
         Add({name,
              [&engine, sculpt] { return sculpt(engine); },
              {engine.At},
              parent,
              finish,
-             finish != Finish::Paintwork});
+             finish != PartFinish::Paintwork});
       };
       if (engine.Type == Nozzle) {
-        add("Flame", SculptFlame, Finish::Flame);
+        add("Flame", SculptFlame, PartFinish::Flame);
       } else {
-        add("Blades", SculptBlades, Finish::Paintwork);
-        add("Blur", SculptBlur, Finish::Blur);
+        add("Blades", SculptBlades, PartFinish::Paintwork);
+        add("Blur", SculptBlur, PartFinish::Blur);
       }
     }
   }
