@@ -8,6 +8,7 @@
 #include "platform/terrain.h"
 #include "platform/traffic.h"
 #include "player/camera/camera_move.h"
+#include "player/control_manager.h"
 #include "support/scene_test.h"
 #include "ui/manage_dialog.h"
 
@@ -94,8 +95,18 @@ class FrameRateWatch : public Quality {
   FrameRateWatch() {
     Config::Step = StepPlaying;
     Config::checkLowFps = true;
-    Config::MyManageDialog = Make("Dialogs").Add<ManageDialog>();
-    Config::MyManageDialog->PauseLowFpsUI = Make("Offer");
+    auto& hub = Make("Dialogs").Add<ManageDialog>();
+    hub.SetEnabled(false);
+    for (Ref<Object>* panel :
+         {&hub.CanvasUI, &hub.CanvasMenu, &hub.CanvasIngame, &hub.CanvasShop, &hub.CanvasSelection,
+          &hub.PauseUI, &hub.LostUI, &hub.WinUI, &hub.LoadingMission, &hub.PauseLowFpsUI}) {
+      *panel = Make("Panel");
+      (*panel)->SetActive(false);
+    }
+    Object& controls = Make("Controls");
+    controls.SetActive(false);
+    Config::MyControl = controls.Add<ControlManager>();
+    Config::MyControl->CanvasAllControl = Make("Pads");
     fps_ = Make("Fps").Add<Fps>();
   }
 
@@ -116,6 +127,7 @@ TEST_F(FrameRateWatch, TheEleventhSlowSecondOfPlayOffersLowQualityOnce) {
   RunFor(2, 16);
   ASSERT_EQ(Config::Step, StepLowFpsPause);
   EXPECT_EQ(Time::Scale(), 0);
+  EXPECT_TRUE(Config::MyManageDialog->PauseLowFpsUI->IsActive());
   EXPECT_TRUE(AudioListener::IsPaused());
   EXPECT_EQ(Preferences::GetInt("checklowfps"), 1);
   EXPECT_FALSE(Config::checkLowFps);

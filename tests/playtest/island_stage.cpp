@@ -24,8 +24,8 @@ void IslandStage::Load() {
 }
 
 void IslandStage::Build(Object& scene) {
-  const IslandObjects island = BuildIsland(scene);
   weather_ = AddWeather(scene);
+  const IslandObjects island = BuildIsland(scene);
 
   camera_ = scene.AddChild("Camera");
   auto& quality = scene.Add<ManageQuality>();
