@@ -12,7 +12,7 @@ constexpr float kLinkLength = 45, kLinkWidth = 30;
 constexpr float kCarParkBehind = 130;  ///< metres from the apron's middle
 constexpr float kHelipadRadius = 15;
 
-constexpr Color kRunwayAsphalt = Color::Hex(0x484b53);
+constexpr Color kRunwayAsphalt = Color::Hex(0x50535b);
 constexpr Color kMownGrass = Color::Hex(0x86b84e, 0.75f);
 constexpr Color kWarmLamp = Color::Hex(0xffe2a8), kGreenLamp = Color::Hex(0x40ff80);
 constexpr Color kBlueLamp = Color::Hex(0x4080ff);
@@ -49,6 +49,18 @@ void DressRunwayEnd(Plan& plan, const Spot& end, Vec2 size, float height) {
     if (size.y > 700) mark({12, 260}, {7, 45});
     for (float x = 2; x < size.x / 2; x += 5) {
       plan.Lamps.push_back({AtHeight(end.Point({side * x, 0}), height + 0.3f), kGreenLamp, 0.8f});
+    }
+  }
+}
+
+/// The rubber that landings have left beyond a threshold.
+void MarkTouchdowns(Plan& plan, const Spot& threshold, float height) {
+  for (int landing = 0; landing < 14; ++landing) {
+    const Vec2 at{plan.Dice.Between(-5, 5), plan.Dice.Between(110, 330)};
+    const float length = plan.Dice.Between(20, 70);
+    for (const float wheel : {-2.2f, 2.2f}) {
+      plan.Mark({threshold.Moved(at + Vec2(wheel, 0)), {0.45f, length}}, height,
+                kRunwayAsphalt.Shaded(0.7f), Sight::Near, Finish::Stain);
     }
   }
 }
@@ -142,6 +154,7 @@ void BuildAirfield(Plan& plan, const Site& site) {
         plan.Mark({end.Moved({side * 8, out}, side * 45), {1, 23}}, top, kLineYellow);
       }
     }
+    MarkTouchdowns(plan, end.Moved({0, 0}, 180), top);
     for (float out = 30; out <= 120; out += 30) {
       for (float x = -4; x <= 4; x += 4)
         plan.Lamps.push_back({AtHeight(end.Point({x, out}), top + 0.4f), kWhite, 0.9f});
@@ -153,6 +166,7 @@ void BuildAirfield(Plan& plan, const Site& site) {
     const Spot spot = site.Frame.Moved(
         {(static_cast<float>(stand) + 0.5f) * kStandSpacing - apron_length / 2, 0});
     plan.Pave({{spot, {kStandSpacing, kApronDepth}}, top, kConcrete.Shaded(stand % 2 ? 0.96f : 1)});
+    plan.Joint(plan.Slabs.back());
     BuildStand(plan, fmt::format("{}.apron.{}", site.Name, stand + 1), spot, top);
   }
   plan.Name(site.Name + ".walk", site.Frame.Moved({0, -44}), top);

@@ -18,7 +18,7 @@ struct Facade {
 };
 
 Material Windowed(const Facade& facade) {
-  Painter wall(kTilePixels, kTilePixels, Color{0.94f, 0.94f, 0.94f}),
+  Painter wall(kTilePixels, kTilePixels, kWhite.Shaded(kWallShade)),
       lit(kTilePixels, kTilePixels, kBlack);
   Random random(3);
   for (int bay = 0; bay < kBaysToATile * kBaysToATile; ++bay) {
@@ -81,8 +81,10 @@ SharedMaterial MakeFinish(Finish finish) {
       return MakeMaterial({.Pattern = Wear(), .DecalLevel = 1});
     case Finish::Slab:
       return MakeMaterial({.Pattern = Wear(), .DecalLevel = 2});
-    case Finish::Marking:
+    case Finish::Stain:
       return MakeMaterial({.Pattern = Wear(), .DecalLevel = 3});
+    case Finish::Marking:
+      return MakeMaterial({.Pattern = Wear(), .DecalLevel = 4});
   }
   return MakeMaterial();
 }

@@ -71,7 +71,7 @@ void AddGable(const Table& part, Color paint, Mesh& mesh) {
     AddFace(mesh,
             {flip * Vec3(half.x, 0, half.z), flip * Vec3(0, size.y, half.z),
              flip * Vec3(-half.x, 0, half.z)},
-            paint);
+            paint.Shaded(kWallShade));
     const Vec3 a = flip * Vec3(eave_x, eave_y, -end), b = flip * Vec3(0, size.y, -end);
     const Vec3 c = flip * Vec3(0, size.y, end), d = flip * Vec3(eave_x, eave_y, end);
     AddFace(mesh, {a, b, c, d}, roof);

@@ -7,6 +7,9 @@ namespace vandrel {
 /// The walls of a facade repeat after this many bays and storeys.
 inline constexpr int kBaysToATile = 8;
 
+/// The wall between windows is a little darker than its paint, so that their frames stand out.
+inline constexpr float kWallShade = 0.96f;
+
 /// The solid of one shape of a model's list of parts, in the part's own space.
 Solid SolidOfPart(const Table& part);
 

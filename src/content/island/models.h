@@ -12,9 +12,9 @@
 
 namespace vandrel {
 
-/// What covers a surface. Each is one material.
-enum class Finish { Plain, House, Office, Glass, Ribbed, Shiny, Paving, Slab, Marking };
-inline constexpr int kFinishes = 9;
+/// What covers a surface. Each is one material. Of the last four, each shows over those before.
+enum class Finish { Plain, House, Office, Glass, Ribbed, Shiny, Paving, Slab, Stain, Marking };
+inline constexpr int kFinishes = static_cast<int>(Finish::Marking) + 1;
 
 /// From how far away a thing is drawn.
 enum class Sight {

@@ -69,8 +69,24 @@ void Plan::Pave(const Slab& slab) {
   Claim(slab.Area.Grown(2), Use::Covered);
 }
 
-void Plan::Mark(const Plot& area, float height, Color paint, Sight seen) {
-  Markings.push_back({area.Corners(height), paint, seen});
+void Plan::Mark(const Plot& area, float height, Color paint, Sight seen, Finish surface) {
+  Markings.push_back({area.Corners(height), paint, seen, surface});
+}
+
+void Plan::Joint(const Slab& slab) {
+  constexpr float kBay = 10, kWidth = 0.14f, kLongest = 110;
+  for (const int turn : {0, 1}) {
+    const Spot middle = slab.Area.Middle.Moved({0, 0}, 90.0f * turn);
+    const Vec2 size(slab.Area.Size[turn], slab.Area.Size[1 - turn]);
+    // In short lengths, so that each is drawn with the square that it lies in.
+    const Vec2 count(std::round(size.x / kBay), std::ceil(size.y / kLongest)), step = size / count;
+    for (float line = 1; line < count.x; ++line) {
+      for (float piece = 0.5f; piece < count.y; ++piece) {
+        Mark({middle.Moved(Vec2(line, piece) * step - size / 2.0f), {kWidth, step.y}}, slab.Top,
+             slab.Paint.Shaded(0.8f), Sight::Near, Finish::Stain);
+      }
+    }
+  }
 }
 
 void Plan::Put(const Prop& prop) {

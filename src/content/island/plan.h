@@ -11,8 +11,8 @@ namespace vandrel {
 /// How far roads, runways and aprons lie above the ground.
 inline constexpr float kPavingRise = 0.08f;
 
-inline constexpr Color kAsphalt = Color::Hex(0x54575f);
-inline constexpr Color kConcrete = Color::Hex(0xb4b2ab);
+inline constexpr Color kAsphalt = Color::Hex(0x5c5f67);
+inline constexpr Color kConcrete = Color::Hex(0xc6c2b6);
 inline constexpr Color kLineWhite = Color::Hex(0xf2f2ec);
 inline constexpr Color kLineYellow = Color::Hex(0xf2c437);
 
@@ -37,6 +37,7 @@ struct Marking {
   std::array<Vec3, 4> Corners;  ///< clockwise from above
   Color Paint;
   Sight Seen;
+  Finish Surface = Finish::Marking;
 };
 
 struct Prop {
@@ -117,7 +118,10 @@ struct Plan {
   float Ceiling(Vec2 point) const;
 
   void Pave(const Slab& slab);
-  void Mark(const Plot& area, float height, Color paint, Sight seen = Sight::Medium);
+  void Mark(const Plot& area, float height, Color paint, Sight seen = Sight::Medium,
+            Finish surface = Finish::Marking);
+  /// Scores a slab into bays of about 10 m, as concrete is.
+  void Joint(const Slab& slab);
   void Put(const Prop& prop);
   /// Puts it only on free, even ground, and clear of the airways.
   bool TryToPut(const Prop& prop, float most_uneven = 2);

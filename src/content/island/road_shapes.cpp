@@ -67,12 +67,11 @@ class Stretches {
 std::vector<Vec3> JunctionOutline(const Atlas& atlas, const Junction& junction) {
   float radius = 0;
   for (const Junction::Arm& arm : junction.Arms)
-    radius = std::max(radius, atlas.Roads[arm.Road].Width);
+    radius =
+        std::max(radius, atlas.Roads[arm.Road].Width / 2 + (junction.Arms.size() == 2 ? 3 : 5));
   std::vector<Vec3> outline;
   for (float heading = 15; heading < 360; heading += 30) {
-    outline.push_back(junction.Position +
-                      HeadingDirection(heading) *
-                          (radius * (junction.Arms.size() == 2 ? 0.75f : 1.15f)));
+    outline.push_back(junction.Position + HeadingDirection(heading) * radius);
   }
   return outline;
 }

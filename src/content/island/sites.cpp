@@ -134,12 +134,17 @@ void FurnishSite(Plan& plan, const Site& site) {
   for (const Table& row : RowsOf(table, "paving")) {
     plan.Pave({PlotOf(site, row), HeightOf(plan, site, row) + kPavingRise,
                row.Or("paint", kConcrete), row.Or("wall", 0.0f)});
+    if (row.Or("jointed", false)) plan.Joint(plan.Slabs.back());
   }
   for (const Table& row : RowsOf(table, "markings")) {
     for (const Spot& spot : SpotsOf(plan, site, row)) {
       plan.Mark({spot, row["size"].As<Vec2>()}, HeightOf(plan, site, row) + kPavingRise,
                 row.Or("paint", kLineYellow));
     }
+  }
+  for (const Table& row : RowsOf(table, "surfaces")) {
+    plan.Mark(PlotOf(site, row), HeightOf(plan, site, row) + kPavingRise, row["paint"].As<Color>(),
+              Sight::Far, Finish::Stain);
   }
   for (const Table& row : RowsOf(table, "helipads")) {
     BuildHelipad(plan, name_of(row), site.Frame.Moved(row), HeightOf(plan, site, row));

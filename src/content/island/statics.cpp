@@ -24,7 +24,7 @@ Statics::Statics(const Plan& plan) {
   for (const PowerLine& line : plan.PowerLines) Add(line);
   for (const GlowPoint& lamp : plan.Lamps) Add(lamp);
   for (const Marking& marking : plan.Markings)
-    Lay(marking.Corners, marking.Paint, Finish::Marking, marking.Seen);
+    Lay(marking.Corners, marking.Paint, marking.Surface, marking.Seen);
   DrawRoads(*this, plan);
 }
 

@@ -69,10 +69,10 @@ class Town {
     const float side = pitch_ - street_;
     constexpr float kPavement = 7;
 
-    plan_.Pave({{middle, Vec2(side)}, top_, kConcrete.Shaded(1.06f)});
+    plan_.Pave({{middle, Vec2(side)}, top_, kConcrete});
     if (kind.Has("paint"))
       plan_.Mark({middle, Vec2(side - 2 * kPavement)}, top_, kind["paint"].As<Color>(),
-                 Sight::Landmark);
+                 Sight::Landmark, Finish::Stain);
     for (float turn = 0; turn < 360; turn += 90) {
       const Spot kerb = middle.Moved({0, 0}, turn).Moved({0, side / 2 - 1.5f});
       for (const float x : {-0.25f, 0.25f})
