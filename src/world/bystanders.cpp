@@ -38,7 +38,7 @@ void ManHurt::OnTriggerEnter(Collider& other) {
   if (other.Owner().Layer() != PlayerVehicleLayer || isDead) return;
   isDead = true;
   // Or the end of his phone call would stand him up again.
-  if (auto* idler = Owner().Get<Idler>()) idler->CancelInvokes();
+  if (auto* idler = Owner().GetBelow<Idler>()) idler->CancelInvokes();
   Owner().GetBelow<Animator>()->Play("death");
   Owner().Get<AudioSource>()->Play();
   Start(DeathPosition());

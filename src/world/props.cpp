@@ -1,6 +1,8 @@
 #include "world/props.h"
 
+#include "core/config.h"
 #include "core/layers.h"
+#include "missions/vandrel.h"
 #include "platform/render.h"
 
 namespace vandrel {
@@ -60,6 +62,7 @@ void AddRigidbody::OnCollisionEnter(const Collision& collision) {
   body.Drag = 0.1f;
   body.AngularDrag = 0.5f;
   Owner().DestroyAfter(15);
+  if (Config::MyVandrel) Config::MyVandrel->audioHit->Play();
 }
 
 void BeginKine::OnCollisionEnter(const Collision& collision) {

@@ -12,8 +12,39 @@ using enum Config::WeatherEnum;
 
 constexpr float kCloudsGatherSeconds = 60;
 
-constexpr const char* kZones[] = {"city",   "nuclear", "campaign", "desert", "port", "island",
-                                  "church", "lake",    "japan",    "middle", "track"};
+/// Where the camera stands and what it looks at, in metres from a place along the world's axes.
+struct View {
+  const char* Name;
+  const char* Place;
+  Vec3 From, At;
+};
+
+constexpr View kViews[] = {
+    {"city-air", "city.centre", {-1000, 190, -520}, {-60, 90, 0}},
+    {"city-ground", "city.centre", {123, 2, -116}, {-120, 75, -75}},
+    {"nuclear-air", "nuclear.centre", {-130, 95, -370}, {70, 55, 100}},
+    {"nuclear-ground", "nuclear.centre", {-125, 2, -105}, {60, 45, 90}},
+    {"campaign-air", "campaign.farm.yard", {60, 75, -260}, {-60, 15, 100}},
+    {"campaign-ground", "campaign.farm.yard", {25, 2, -75}, {40, 10, 20}},
+    {"desert-air", "desert.centre", {-260, 110, -560}, {330, 50, 450}},
+    {"desert-ground", "desert.walk", {-300, 3, 4}, {400, 40, 60}},
+    {"port-air", "port.centre", {470, 95, -440}, {0, 20, -30}},
+    {"port-ground", "port.centre", {-4, 2, -92}, {200, 34, -130}},
+    {"island-air", "island.beach", {-150, 110, 420}, {300, 0, -200}},
+    {"island-ground", "island.beach", {20, 2.5f, 0}, {300, 6, 10}},
+    {"church-air", "church.centre", {-260, 75, -190}, {60, 25, 0}},
+    {"church-ground", "church.centre", {-24, 2, -34}, {60, 22, -8}},
+    {"lake-air", "lake.centre", {-520, 120, -720}, {150, 120, 700}},
+    {"lake-ground", "lake.jetty", {-14, 4, -22}, {60, 30, 300}},
+    {"japan-air", "japan.centre", {-330, 65, -220}, {100, 75, 70}},
+    {"japan-ground", "japan.gateway", {-3, 2, -6}, {100, 26, 88}},
+    {"middle-air", "middle.walk", {-420, 100, -270}, {100, 40, 200}},
+    {"middle-ground", "middle.walk", {150, 2, 75}, {0, 20, -25}},
+    {"track-air", "track.centre", {430, 130, 380}, {-60, 0, 20}},
+    {"track-ground", "track.start", {70, 2, 4}, {-100, 12, -6}},
+    {"carrier-air", "carrier.centre", {-330, 55, -150}, {0, 5, 0}},
+    {"mountain-air", "mountain.centre", {-620, 110, -620}, {-100, 130, 300}},
+};
 
 struct Shot {
   const char* Name;
@@ -81,18 +112,13 @@ Case ZoneShots(const std::filesystem::path& folder, const PlaySettings& settings
   return {"zones", [folder, settings](Figures& figures) {
             IslandStage stage(settings, true);
             LoadAtItsBest(stage);
-            for (const std::string zone : kZones) {
-              LookFromTheAir(stage, zone + ".centre", 20);
+            for (const View& view : kViews) {
+              const Vec3 place = Island().Place(view.Place).Position;
+              stage.Look(place + view.From, place + view.At);
               stage.RunFor(kCloudsGatherSeconds);
-              Save(stage.Shoot(), folder / fmt::format("zone-{}-air.png", zone));
-
-              const Vec3 eye = Island().Place(zone + ".walk").Position + kUp * 2.0f;
-              const Vec3 centre = Island().Place(zone + ".centre").Position;
-              stage.Look(eye, {centre.x, eye.y, centre.z});
-              stage.RunFor(2.1f);  // for the runway lights to be switched
-              Save(stage.Shoot(), folder / fmt::format("zone-{}-ground.png", zone));
+              Save(stage.Shoot(), folder / fmt::format("zone-{}.png", view.Name));
             }
-            figures["pictures"] = 2 * std::size(kZones);
+            figures["pictures"] = std::size(kViews);
           }};
 }
 

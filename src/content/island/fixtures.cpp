@@ -2,6 +2,7 @@
 
 #include "content/island/props.h"
 #include "content/nature/weather_scene.h"
+#include "core/manage_object.h"
 #include "world/beacons.h"
 #include "world/blinkers.h"
 #include "world/rotators.h"
@@ -56,7 +57,8 @@ void Animate(Object& object, const Fixture& fixture, WeatherChange* weather, Ran
       if (weather) AddSteamPlume(object, *weather, fixture.Amount);
       break;
     case Kind::Pane:
-      break;  // it is solid, and so comes with the props
+    case Kind::Person:
+      break;  // these come with the props
   }
 }
 
@@ -65,6 +67,7 @@ void AddHalos(Object& parent, const Runway& runway) {
   Object& group =
       parent.AddChild("RunwayLight", runway.Threshold.Position, runway.Threshold.Rotation);
   group.Add<RunwayLight>();
+  group.Add<DistanceRunway>();
   for (const float side : {-1.0f, 1.0f}) {
     Object& halo = group.AddChild("Halo", {side * (runway.Width / 2 + 2), 0.8f, 0});
     auto& light = halo.Add<Light>();
@@ -83,7 +86,7 @@ void AddFixtures(Object& parent, Object& details, const Plan& plan) {
   for (const Prop& prop : plan.Props) {
     const Pose at = prop.Where.Raised(*prop.Height);
     for (const Fixture& fixture : prop.Shape->Fixtures) {
-      if (fixture.Does == Fixture::Kind::Pane) continue;
+      if (fixture.IsTangible()) continue;
       Object& mount = (fixture.Shape ? parent : details)
                           .AddChild(prop.Shape->Name, at.Point(fixture.At.Position * prop.Scale),
                                     at.Rotation * fixture.At.Rotation);

@@ -65,12 +65,12 @@ void Include(Model& model, const Model& piece, const Pose& at, bool as_trim) {
 }
 
 Fixture ReadFixture(const Table& part, Color paint, Models& models) {
-  return {
-      .Does = part["fixture"].Choice<Fixture::Kind>(
-          {"rotor", "wheel", "scanner", "vane", "strobe", "pulse", "light_bar", "steam", "pane"}),
-      .Shape = part.Has("model") ? &models.First(part["model"]) : nullptr,
-      .Tint = paint,
-      .Amount = part.Or("amount", 1.0f)};
+  return {.Does = part["fixture"].Choice<Fixture::Kind>({"rotor", "wheel", "scanner", "vane",
+                                                         "strobe", "pulse", "light_bar", "steam",
+                                                         "pane", "person"}),
+          .Shape = part.Has("model") ? &models.First(part["model"]) : nullptr,
+          .Tint = paint,
+          .Amount = part.Or("amount", 1.0f)};
 }
 
 }  // namespace

@@ -35,12 +35,15 @@ struct Model;
 
 /// A part that does something, and so is an object of its own.
 struct Fixture {
-  enum class Kind { Rotor, Wheel, Scanner, Vane, Strobe, Pulse, LightBar, Steam, Pane };
+  enum class Kind { Rotor, Wheel, Scanner, Vane, Strobe, Pulse, LightBar, Steam, Pane, Person };
   Kind Does;
   Pose At;
   const Model* Shape = nullptr;
   Color Tint;
   float Amount = 1;  ///< degrees a second for what turns, otherwise its size in metres
+
+  /// A vehicle can run into it, so it is there whether or not anything is drawn.
+  bool IsTangible() const { return Does == Kind::Pane || Does == Kind::Person; }
 };
 
 /// A building or prop, with its foot at the origin and its front towards +z.

@@ -1,9 +1,11 @@
 #include "content/island/props.h"
 
 #include "content/island/fixtures.h"
+#include "content/island/onlookers.h"
 #include "content/kit/mesh_builder.h"
 #include "content/kit/sound.h"
 #include "core/layers.h"
+#include "core/manage_object.h"
 #include "platform/render.h"
 #include "world/props.h"
 
@@ -72,10 +74,10 @@ Sound Shatter() {
   return crash.Fade(0.002f, 0.1f).Normalise();
 }
 
-void AddPane(Object& prop, const Fixture& fixture) {
+void MakePane(Object& pane, const Fixture& fixture) {
   static const AudioClip shatter = Synthesise(0.9f, Shatter);
   const Vec3 size(fixture.Amount, 0.65f * fixture.Amount, 0.06f), middle = kUp * (size.y / 2);
-  Object& pane = prop.AddChild("Pane", fixture.At.Position, fixture.At.Rotation);
+
   pane.SetLayer(DefaultLayer);
   pane.Add<MeshRenderer>(Share(MeshBuilder().Box(middle, size).Build()),
                          MakeMaterial({.Tint = fixture.Tint, .Blending = Blend::Alpha, .Shine = 1}))
@@ -100,16 +102,24 @@ int LayerOf(Sight seen) {
 
 void AddProps(Object& parent, const PreparedIsland& island) {
   ModelShapes shapes;
-  const auto is_pane = [](const Fixture& fixture) { return fixture.Does == Fixture::Kind::Pane; };
+  int people = 0;
   for (const Prop& prop : island.Layout->Props) {
     const Model& model = *prop.Shape;
-    if (model.Solids.empty() && std::ranges::none_of(model.Fixtures, is_pane)) continue;
+    if (model.Solids.empty() && std::ranges::none_of(model.Fixtures, &Fixture::IsTangible))
+      continue;
     const Pose at = prop.Where.Raised(*prop.Height);
     Object& object = parent.AddChild(model.Name, at.Position, at.Rotation);
     object.SetLayer(model.Seen >= Sight::Far ? LargeSceneryLayer : MediumSceneryLayer);
     for (const Solid& solid : model.Solids) AddSolid(object, solid, prop.Scale);
     for (const Fixture& fixture : model.Fixtures) {
-      if (is_pane(fixture)) AddPane(object, fixture);
+      if (!fixture.IsTangible()) continue;
+      Object& part = object.AddChild("Fixture", fixture.At.Position, fixture.At.Rotation);
+      if (fixture.Does == Fixture::Kind::Pane) {
+        MakePane(part, fixture);
+      } else {
+        MakeOnlooker(part, people++);
+        part.Add<DistanceRunway>();
+      }
     }
 
     if (model.Stands == Model::Footing::Fixed) continue;

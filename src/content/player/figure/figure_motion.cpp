@@ -36,6 +36,21 @@ Posture Idle(float phase) {
           .Arms = Arms({.Outward = 9 + breath, .Elbow = 14 + 2 * breath})};
 }
 
+Posture OnThePhone(float phase) {
+  Posture posture = Idle(phase);
+  posture.HeadTurn.z = -8;
+  posture.Arms[1] = {45, 25, 145, 20};
+  return posture;
+}
+
+/// On his back, and as high as he is about to sink.
+Posture KnockedDown() {
+  return {.Hips = {0, 0.94f, -0.3f},
+          .HipsTurn = {-88, 0, 0},
+          .Legs = Legs({{0.2f, 0.9f, 0.55f}, -70}),
+          .Arms = Arms({0, 60, 20})};
+}
+
 Posture Crouch() {
   return {.Hips = {0, 0.66f, -0.1f},
           .HipsTurn = {18, 0, 0},
@@ -168,6 +183,9 @@ AnimationState Moving() {
 
 std::vector<AnimationState> States() {
   return {{"Idle", Record(6, true, Idle)},
+          {"waiting", Record(6, true, Idle)},
+          {"phonelong", Record(6, true, OnThePhone)},
+          {"death", Through({{0, {}}, {0.7f, KnockedDown()}})},
           Moving(),
           {"Walk", Gait(kFigureWalkSpeed)},
           {"Run", Gait(kFigureRunSpeed)},

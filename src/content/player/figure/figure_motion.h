@@ -20,7 +20,8 @@ constexpr float kCarSeatInset = 0.9f;
 ///
 /// The player's is driven by the floats "Vertical" and "Steering" and by triggers, of which
 /// boarding points name "GetInSeat" or "GetInSaddle" with "GetOutSeat", or "GetInCar" with
-/// "GetOutCar". Others are told which state to play: "Idle", "Walk", "Run" or "Seated".
+/// "GetOutCar". Others are told which state to play: "Idle", "Walk", "Run" or "Seated"; a bystander
+/// also "waiting", "phonelong" or "death".
 const AnimationGraph& FigureMotion();
 
 }  // namespace vandrel
