@@ -24,7 +24,7 @@ WingStation Rib(int index) {
           .Chord = chord,
           .Thickness = 0.16f,
           .Camber = 0.05f,
-          .Twist = 9};
+          .Twist = -4};
 }
 
 Mesh CanopyShape() {
@@ -49,8 +49,15 @@ Mesh CanopyShape() {
       }
     }
   });
-  canopy.Paint(theme::kBrick).Ellipsoid({0, -0.25f, -0.2f}, {0.2f, 0.32f, 0.13f});
-  return canopy.Build();
+  canopy.Paint(theme::kOcean).BevelledBox({0, -0.28f, -0.22f}, {0.36f, 0.52f, 0.2f}, 0.07f);
+  canopy.Paint(theme::kSun).Box({0, -0.28f, -0.32f}, {0.22f, 0.06f, 0.012f});
+
+  // The sun shines through the cloth, so its underside is lit like its top.
+  Mesh mesh = canopy.Build();
+  for (Vertex& vertex : mesh.Vertices) {
+    if (vertex.Position.y > 1) vertex.Normal.y = std::abs(vertex.Normal.y);
+  }
+  return mesh;
 }
 
 AnimationGraph Unfolding() {
@@ -68,9 +75,8 @@ AnimationGraph Unfolding() {
 
 void AddParaglider(Object& scene) {
   Object& glider = scene.AddChild("Paraglider");
-  // The sun shines through the cloth, and it is mostly seen from below.
-  glider.AddChild("Wing").Add<MeshRenderer>(Share(CanopyShape()),
-                                            MakeMaterial({.Emission = kWhite.Shaded(0.12f)}));
+
+  glider.AddChild("Wing").Add<MeshRenderer>(Share(CanopyShape()));
   glider.Add<Animator>(Unfolding());
   auto& manager = glider.Add<ParagliderManager>();
   manager.audioOn = AddSpeaker(glider, 0.7f, PlayerSounds::Get().CanopyOpens);

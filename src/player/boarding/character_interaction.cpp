@@ -26,11 +26,7 @@ InteractionCar* CharacterInteraction::CarPoint() const {
 Object& CharacterInteraction::Model() const { return character->animator->Owner(); }
 
 void CharacterInteraction::OnFrame() {
-  // A spawn may clear its vehicle away while the character walks to it.
-  if (state == State::WalkToInteraction && !currentInteractiveObject) {
-    InterruptInteraction();
-    Config::MyControl->ActiveControl();
-  }
+  if (state != State::Move && !currentInteractiveObject) LoseVehicle();
   DropDeadPoints();
 
   InteractCarStatus offer = InteractCarStatus::None;
@@ -40,6 +36,15 @@ void CharacterInteraction::OnFrame() {
   }
   if (state == State::WalkToInteraction) offer = InteractCarStatus::GetOut;
   Config::MyManageDialog->GetInOutCarUI(offer);
+}
+
+// A spawn may clear its vehicle away at any moment of getting in or out.
+void CharacterInteraction::LoseVehicle() {
+  if (state != State::WalkToInteraction) character->animator->SetTrigger("GetOutSeat");
+  isSmallTriggerReached = false;
+  StandAt(Owner().WorldPose());
+  Config::MyControl->ChangeControl(Config::PlayerControlEnum::Character, false);
+  Config::MyControl->ActiveControl();
 }
 
 void CharacterInteraction::OnTriggerEnter(Collider& other) {
@@ -151,7 +156,7 @@ void CharacterInteraction::ReachInteraction() {
 }
 
 void CharacterInteraction::StartInteraction() {
-  if (state != State::ReachInteraction) return;
+  if (state != State::ReachInteraction || !currentInteractiveObject) return;
   state = State::ContinuouslyInteract;
   currentInteractiveObject->StartInteraction(*character);
 }
@@ -164,6 +169,7 @@ void CharacterInteraction::InterruptInteraction() {
   isSmallTriggerReached = false;
   if (state == State::WalkToInteraction) return StandAt(Model().WorldPose());
   if (state != State::ContinuouslyInteract) return;
+  if (!currentInteractiveObject) return LoseVehicle();
 
   ResetInterraction();
   state = State::InterruptInteraction;

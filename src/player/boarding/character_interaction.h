@@ -47,6 +47,7 @@ class CharacterInteraction : public Component {
  private:
   InteractionCar* CarPoint() const;
   Object& Model() const;
+  void LoseVehicle();
   void DropDeadPoints();
   void OfferBestPoint();
   void ApproachCar(const InteractionCar& car);

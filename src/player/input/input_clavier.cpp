@@ -90,10 +90,9 @@ void InputClavier::PollCenterPad() {
       }
       break;
     case CtrlCenterPad::PadStatusUp:
+    case CtrlCenterPad::PadStatusIdle:  // a drag also ends when the controls are hidden
       playerMove->ResetView(true);
       pad.Reset();
-      break;
-    case CtrlCenterPad::PadStatusIdle:
       break;
   }
   previous_ = pad.position;

@@ -39,8 +39,8 @@ void AddThrottle(Object& group, ControlManager& panels) {
                {point, point, anchor::kCentre, {0, 0}, {12, 2}});
     }
   }
-  AddLabel(travel, "R", Inked(kCaption, kCoral),
-           {{0.25f, 0}, {0.25f, 0}, anchor::kCentre, {0, 0}, Vec2(20)});
+  AddImage(travel, "Reverse", {.Back = Plate{.Fill = kCoral, .Radius = 4}},
+           {anchor::kBottom, {0.5f, kRest}, anchor::kCentre, {0, 0}, {8, 0}});
   lever.Pad = AddKnob(travel, {66, 36},
                       {.Back = Raised(kSun, kAmber, 10),
                        .Icon = "drag_handle",
@@ -66,7 +66,7 @@ void AddBrakeAndGear(Object& group, const ControlWiring& wiring) {
   AddPushButton(group, {"BRAKE", "do_not_disturb_on", keys::kBrake, lower, ButtonKind::Glass,
                         ButtonKind::Negative})
       .OnClick.Subscribe(wiring.Buttons, &InputClavier::OnClickBrake);
-  panels.ctrlGears = AddToggleButton(group, {"GEAR", "tire_repair", keys::kGear, upper});
+  panels.ctrlGears = AddToggleButton(group, {"GEAR", "album", keys::kGear, upper});
   panels.ctrlGears->OnClick.Subscribe(wiring.Buttons, &InputClavier::OnClickGears);
 
   panels.goActionAircraft = AddArea(group, "Action");
@@ -149,7 +149,7 @@ void AddAeroplaneControls(Object& group, const ControlWiring& wiring) {
   ControlManager& panels = wiring.Panels;
   panels.myToolspeed = AddFlightGauges(group);
   panels.myCtrlCamera = AddCameraButton(group, wiring.Camera);
-  panels.ctrlPitchRoll = AddFlightStick(group);
+  panels.ctrlPitchRoll = AddFlightStick(group, "DIVE / CLIMB / BANK");
   AddSwitches(group, panels);
   AddEnginePanel(group, panels);
   AddBrakeAndGear(group, wiring);

@@ -29,9 +29,9 @@ Anchoring RightSwitch(int index) {
 }
 Anchoring FlightStickSpot() { return Spot(anchor::kBottomRight, {124, 124}, kStickSize); }
 
-CtrlPadXY& AddFlightStick(Object& group) {
-  return AddStick(group, "STICK", FlightStickSpot(), {Key::Left, Key::Right, Key::Up, Key::Down},
-                  StickKeyAxes);
+CtrlPadXY& AddFlightStick(Object& group, std::string caption) {
+  return AddStick(group, std::move(caption), FlightStickSpot(),
+                  {Key::Left, Key::Right, Key::Up, Key::Down}, StickKeyAxes);
 }
 
 CtrlButtonCamera& AddCameraButton(Object& parent, CameraMove& camera) {

@@ -16,7 +16,7 @@ Anchoring LeftSwitch(int index);
 Anchoring RightSwitch(int index);
 Anchoring FlightStickSpot();
 
-CtrlPadXY& AddFlightStick(Object& group);
+CtrlPadXY& AddFlightStick(Object& group, std::string caption);
 CtrlButtonCamera& AddCameraButton(Object& parent, CameraMove& camera);
 ToolRadio& AddRadio(Object& group, const Anchoring& where);
 CtrlButton& AddPositionLights(Object& group, int place);

@@ -73,7 +73,7 @@ Object& AddNeedle(Object& face, float rest) {
 }
 
 Label& AddReadout(Object& face, std::string name) {
-  TextStyle figure = kFigure, small = kCaption;
+  TextStyle figure = OverScenery(kFigure), small = kCaption;
   figure.Size = 21;
   small.Size = 11;
   AddLabel(face, std::move(name), small, {.Offset = {0, 16}, .Size = {60, 14}});
@@ -91,7 +91,10 @@ void AddHorizon(Object& group) {
   ElementOf(window).ClipsChildren = true;
   ElementOf(window).ClipRadius = kGaugeSize / 2 - 1;
 
-  Object& card = AddArea(window, "Card", Anchoring::Centred(Vec2(3 * kGaugeSize)));
+  // The instrument turns the card with the wings. Mirrored, it stays level with the real horizon.
+  Object& mirror = AddArea(window, "Mirror");
+  mirror.SetLocalScale({-1, 1, 1});
+  Object& card = AddArea(mirror, "Card", Anchoring::Centred(Vec2(3 * kGaugeSize)));
   AddImage(card, "Sky", {.Back = Plate{.Fill = kOcean, .FillBelow = kSky}},
            {anchor::kLeft, anchor::kTopRight});
   AddImage(card, "Land",
@@ -121,15 +124,15 @@ ToolSpeed& AddFlightGauges(Object& group) {
 
   Object& altimeter = AddFace(group, "Altitude", GaugeSpot(1), {0, 360, 10});
   auto& altitude = altimeter.Add<ToolAltitude>();
-  altitude.textAltitude = AddReadout(altimeter, "ALT");
   altitude.rectAiguille = AddNeedle(altimeter, 0);
+  altitude.textAltitude = AddReadout(altimeter, "ALT");
 
   Object& speedometer =
       AddFace(group, "Speed", GaugeSpot(-1),
               {-140, 140, 7, {{-20, 95, kLeaf}, {95, 125, kSun}, {125, 140, kCoral}}});
   auto& speed = speedometer.Add<ToolSpeed>();
-  speed.textSpeed = AddReadout(speedometer, "SPEED");
   speed.rectAiguille = AddNeedle(speedometer, -140);
+  speed.textSpeed = AddReadout(speedometer, "SPEED");
   return speed;
 }
 

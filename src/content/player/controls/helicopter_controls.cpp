@@ -102,7 +102,7 @@ void AddHelicopterControls(Object& group, const ControlWiring& wiring) {
   panels.myToolspeedHeli = AddFlightGauges(group);
   panels.goCameraBTHeli = AddArea(group, "Camera");
   panels.myCtrlCameraHeli = AddCameraButton(*panels.goCameraBTHeli, wiring.Camera);
-  panels.ctrlTurnHeli = AddFlightStick(group);
+  panels.ctrlTurnHeli = AddFlightStick(group, "FLY / TURN");
   panels.myRadioHeli = AddRadio(group, LeftSwitch(0));
 
   ToolLights& lights = *panels.myLightsTool;

@@ -118,7 +118,7 @@ Mesh ChestShape(const Outfit& outfit) {
   AddTrunk(chest, {{-0.05f, 0.29f, 0.2f},
                    {0.08f, 0.3f, 0.215f},
                    {0.27f, 0.36f, 0.245f},
-                   {0.39f, 0.38f, 0.21f},
+                   {0.39f, 0.41f, 0.21f},
                    {0.455f, 0.16f, 0.13f}});
   PaintTop(chest, outfit);
   AddGear(chest, outfit);
@@ -128,11 +128,11 @@ Mesh ChestShape(const Outfit& outfit) {
 Mesh HipsShape(const Outfit& outfit) {
   MeshBuilder hips = Widened(outfit.Girth);
   hips.Paint(outfit.Bottom);
-  AddTrunk(hips, {{-0.09f, 0.14f, 0.12f}, {-0.01f, 0.335f, 0.225f}, {0.13f, 0.295f, 0.205f}});
+  AddTrunk(hips, {{-0.08f, 0.16f, 0.09f}, {0.01f, 0.33f, 0.185f}, {0.13f, 0.295f, 0.2f}});
   if (outfit.Has(Extra::Belt)) {
     hips.Paint(kLeather);
-    AddTrunk(hips, {{0.06f, 0.33f, 0.23f}, {0.11f, 0.32f, 0.225f}});
-    hips.Paint(kSteel).Box({0, 0.085f, 0.115f}, {0.06f, 0.05f, 0.014f});
+    AddTrunk(hips, {{0.06f, 0.33f, 0.215f}, {0.11f, 0.32f, 0.215f}});
+    hips.Paint(kSteel).Box({0, 0.085f, 0.108f}, {0.06f, 0.05f, 0.014f});
   }
   return hips.Build();
 }
@@ -140,9 +140,10 @@ Mesh HipsShape(const Outfit& outfit) {
 Mesh ArmShape(const Outfit& outfit) {
   MeshBuilder arm = Widened(LimbGirth(outfit));
   const bool bare = outfit.Has(Extra::ShortSleeves);
-  arm.Paint(bare ? outfit.Skin : outfit.Top).Capsule(kZero, -kUp * kUpperArm, 0.06f, 0.05f, 10);
-  arm.Paint(outfit.Has(Extra::Pads) ? outfit.Accent : outfit.Top).Sphere(kZero, 0.07f, 10);
-  if (bare) arm.Cone(kZero, -kUp * 0.15f, 0.07f, 0.066f, 10);
+  arm.Paint(bare ? outfit.Skin : outfit.Top).Capsule(kZero, -kUp * kUpperArm, 0.066f, 0.052f, 10);
+  if (outfit.Has(Extra::Pads)) arm.Paint(outfit.Accent).Sphere(kZero, 0.075f, 10);
+  if (bare)
+    arm.Paint(outfit.Top).Sphere(kZero, 0.07f, 10).Cone(kZero, -kUp * 0.15f, 0.07f, 0.066f, 10);
   return arm.Build();
 }
 
@@ -154,7 +155,7 @@ Mesh ForearmShape(const Outfit& outfit) {
     for (float y : {-0.2f, -0.16f}) PaintBand(arm, outfit.Accent, y, y + 0.022f);
   }
   arm.Paint(outfit.Has(Extra::Gloves) ? outfit.Shoes : outfit.Skin);
-  arm.Ellipsoid({0, -kForearm - 0.04f, 0}, {0.04f, 0.066f, 0.052f}, 8);
+  arm.Ellipsoid({0, -kForearm - 0.04f, 0}, {0.044f, 0.07f, 0.057f}, 8);
   arm.Capsule({0, -kForearm - 0.01f, 0.03f}, {0, -kForearm - 0.045f, 0.062f}, 0.019f, 0.016f, 6);
   return arm.Build();
 }
@@ -162,7 +163,7 @@ Mesh ForearmShape(const Outfit& outfit) {
 Mesh ThighShape(const Outfit& outfit) {
   MeshBuilder leg = Widened(LimbGirth(outfit));
   const bool bare = outfit.Has(Extra::Shorts);
-  leg.Paint(bare ? outfit.Skin : outfit.Bottom).Capsule(kZero, -kUp * kThigh, 0.086f, 0.066f, 10);
+  leg.Paint(bare ? outfit.Skin : outfit.Bottom).Capsule(kZero, -kUp * kThigh, 0.092f, 0.069f, 10);
   if (bare)
     leg.Paint(outfit.Bottom)
         .Sphere(kZero, 0.092f, 10)
@@ -173,12 +174,12 @@ Mesh ThighShape(const Outfit& outfit) {
 Mesh ShinShape(const Outfit& outfit) {
   MeshBuilder leg = Widened(LimbGirth(outfit));
   leg.Paint(outfit.Has(Extra::Shorts) ? outfit.Skin : outfit.Bottom);
-  leg.Capsule(kZero, -kUp * (kShin - 0.02f), 0.067f, 0.05f, 10);
+  leg.Capsule(kZero, -kUp * (kShin - 0.02f), 0.069f, 0.053f, 10);
   if (outfit.Has(Extra::Bands)) PaintBand(leg, outfit.Accent, -0.15f, -0.1f);
   if (outfit.Has(Extra::Pads))
     leg.Paint(outfit.Accent).Ellipsoid({0, -0.01f, 0.04f}, {0.055f, 0.07f, 0.04f}, 8);
   if (outfit.Has(Extra::Boots))
-    leg.Paint(outfit.Shoes).Cone(-kUp * kShin, -kUp * 0.2f, 0.058f, 0.069f, 10);
+    leg.Paint(outfit.Shoes).Cone(-kUp * kShin, -kUp * 0.2f, 0.06f, 0.072f, 10);
   return leg.Build();
 }
 

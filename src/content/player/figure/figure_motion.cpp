@@ -30,10 +30,10 @@ std::array<Posture::Arm, 2> Arms(Posture::Arm arm) { return Both(arm); }
 
 Posture Idle(float phase) {
   const float breath = Cycle(phase, 2);
-  return {.Hips = {0.018f * Cycle(phase), skeleton::kHipHeight - 0.012f + 0.004f * breath, 0},
+  return {.Hips = {0.018f * Cycle(phase), skeleton::kHipHeight - 0.004f + 0.001f * breath, 0},
           .ChestTurn = {-1.5f * breath, 0, 1.5f * Cycle(phase)},
           .HeadTurn = {breath, 16 * std::pow(Cycle(phase), 3.0f), 0},
-          .Arms = Arms({.Outward = 9 + breath, .Elbow = 14 + 2 * breath})};
+          .Arms = Arms({.Outward = 11 + breath, .Elbow = 14 + 2 * breath})};
 }
 
 Posture OnThePhone(float phase) {

@@ -62,7 +62,7 @@ Posture PostureAt(const Stride& stride, float phase) {
     const float swing = kSides[i] * lead;
     posture.Arms[i] = {
         .Forward = Lerp(24 * stride.Vigour, 48, stride.Run) * swing - 6 * stride.Run,
-        .Outward = 8 + 4 * stride.Run,
+        .Outward = 11 + 3 * stride.Run,
         .Elbow = Lerp(18, 85, Clamp01(1.6f * stride.Run)) + 10 * stride.Vigour * swing};
   }
   return posture;

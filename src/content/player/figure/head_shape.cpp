@@ -154,7 +154,7 @@ void AddHat(MeshBuilder& head, const Outfit& outfit) {
 
 Mesh HeadShape(const Outfit& outfit) {
   MeshBuilder head;
-  head.Smooth(70).Move({0, 0.165f, 0.012f});
+  head.Smooth(70).Move({0, 0.18f, 0.012f}).Scale(Vec3(1.08f));
   AddHat(head, outfit);  // first, so that its stencils mark nothing else
   if (outfit.Headgear != Hat::CrashHelmet && outfit.Headgear != Hat::SpaceHelmet)
     AddFace(head, outfit);

@@ -18,12 +18,12 @@ struct Posture {
   };
   struct Arm {
     float Forward = 0;
-    float Outward = 8;
+    float Outward = 11;
     float Elbow = 12;
     float Inward = 0;  ///< swings the whole arm about the vertical
   };
 
-  Vec3 Hips{0, skeleton::kHipHeight - 0.01f, 0};
+  Vec3 Hips{0, skeleton::kHipHeight - 0.004f, 0};
   Vec3 HipsTurn = kZero, ChestTurn = kZero, HeadTurn = kZero;
   std::array<Leg, 2> Legs;  ///< left and right
   std::array<Arm, 2> Arms;
