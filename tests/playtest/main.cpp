@@ -5,6 +5,7 @@
 
 #include "app/allocator.h"
 #include "playtest/bench.h"
+#include "playtest/player_shots.h"
 #include "playtest/scenery_shots.h"
 
 namespace vandrel {
@@ -26,7 +27,7 @@ int Run(int argc, char** argv) {
   command.add_subcommand("shots", "Photograph the game")
       ->callback([&] {
         std::filesystem::create_directories(folder);
-        cases = {ZoneShots(folder, settings), WeatherShots(folder, settings)};
+        cases = {ZoneShots(folder, settings), WeatherShots(folder, settings), PlayerShots(folder)};
       })
       ->add_option("--out", folder, "The folder for the pictures")
       ->required();

@@ -166,8 +166,8 @@ Mesh ThighShape(const Outfit& outfit) {
   leg.Paint(bare ? outfit.Skin : outfit.Bottom).Capsule(kZero, -kUp * kThigh, 0.092f, 0.069f, 10);
   if (bare)
     leg.Paint(outfit.Bottom)
-        .Sphere(kZero, 0.092f, 10)
-        .Cone(kZero, -kUp * 0.32f, 0.092f, 0.086f, 10);
+        .Sphere(kZero, 0.097f, 10)
+        .Cone(kZero, -kUp * 0.32f, 0.097f, 0.088f, 10);
   return leg.Build();
 }
 

@@ -175,7 +175,9 @@ AnimationClip GetOutCar() {
 
 AnimationState Moving() {
   AnimationState state{.Name = "Move", .BlendBy = "Vertical"};
-  for (const float pace : {0.0f, 0.1f, 0.2f, 0.3f, 0.4f, 0.55f, 0.75f}) {
+  // Close together where the walk breaks into a run, since a blend of unlike strides skids.
+  for (const float pace :
+       {0.0f, 0.1f, 0.2f, 0.23f, 0.26f, 0.3f, 0.35f, 0.4f, 0.47f, 0.55f, 0.65f, 0.75f}) {
     state.Blend.push_back({pace, Gait(pace * kFigureTopSpeed)});
   }
   return state;
