@@ -5,6 +5,7 @@
 
 #include "app/allocator.h"
 #include "playtest/bench.h"
+#include "playtest/foot_trials.h"
 #include "playtest/player_shots.h"
 #include "playtest/scenery_shots.h"
 
@@ -31,6 +32,9 @@ int Run(int argc, char** argv) {
       })
       ->add_option("--out", folder, "The folder for the pictures")
       ->required();
+  command.add_subcommand("foot", "Walk, jump and glide")->callback([&] {
+    cases = FootTrials(settings);
+  });
   command.add_subcommand("bench", "Time a flight across the island")->callback([&] {
     cases = {Bench(settings)};
   });

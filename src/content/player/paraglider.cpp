@@ -76,7 +76,7 @@ AnimationGraph Unfolding() {
 void AddParaglider(Object& scene) {
   Object& glider = scene.AddChild("Paraglider");
 
-  glider.AddChild("Wing").Add<MeshRenderer>(Share(CanopyShape()));
+  glider.AddChild("Wing").Add<MeshRenderer>(Share(CanopyShape())).CastsShadow = false;
   glider.Add<Animator>(Unfolding());
   auto& manager = glider.Add<ParagliderManager>();
   manager.audioOn = AddSpeaker(glider, 0.7f, PlayerSounds::Get().CanopyOpens);

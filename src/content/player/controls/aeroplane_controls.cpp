@@ -1,3 +1,4 @@
+#include "content/kit/painter.h"
 #include "content/player/controls/cockpit_parts.h"
 #include "content/player/controls/gauges.h"
 #include "content/player/controls/hints.h"
@@ -58,6 +59,15 @@ void AddThrottle(Object& group, ControlManager& panels) {
       AddHintBeside(group, top, Prompt("Ease the throttle back", keys::kLess), 220);
 }
 
+SharedTexture GearPicture() {
+  Painter icon(128, 128);
+  icon.Line({{40, 100}, {88, 100}}, 8, kWhite).Line({{64, 100}, {64, 54}}, 8, kWhite);
+  icon.Line({{84, 100}, {64, 80}}, 5, kWhite)
+      .Ring({64, 54}, 18, 10, kWhite)
+      .Disc({64, 54}, 6, kWhite);
+  return MakeTexture(icon.Finish(), TextureWrap::Clamp);
+}
+
 void AddBrakeAndGear(Object& group, const ControlWiring& wiring) {
   ControlManager& panels = wiring.Panels;
   const Anchoring lower = Spot(anchor::kBottomLeft, {160, 77}, kMediumButton);
@@ -66,7 +76,8 @@ void AddBrakeAndGear(Object& group, const ControlWiring& wiring) {
   AddPushButton(group, {"BRAKE", "do_not_disturb_on", keys::kBrake, lower, ButtonKind::Glass,
                         ButtonKind::Negative})
       .OnClick.Subscribe(wiring.Buttons, &InputClavier::OnClickBrake);
-  panels.ctrlGears = AddToggleButton(group, {"GEAR", "album", keys::kGear, upper});
+  panels.ctrlGears = AddToggleButton(
+      group, {.Caption = "GEAR", .Keys = keys::kGear, .Where = upper, .Picture = GearPicture()});
   panels.ctrlGears->OnClick.Subscribe(wiring.Buttons, &InputClavier::OnClickGears);
 
   panels.goActionAircraft = AddArea(group, "Action");

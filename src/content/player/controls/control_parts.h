@@ -23,8 +23,13 @@ struct ButtonFace {
   Anchoring Where;
   ButtonKind Off = ButtonKind::Glass;
   ButtonKind On = ButtonKind::Positive;
+  SharedTexture Picture;  ///< for what there is no icon of
 
-  Sprite Shown(bool on) const { return IconFace(Icon, on ? On : Off); }
+  Sprite Shown(bool on) const {
+    Sprite sprite = IconFace(Icon, on ? On : Off);
+    sprite.Picture = Picture;
+    return sprite;
+  }
 };
 
 /// The picture, caption, key and click of a button, to which the caller adds its behaviour.
