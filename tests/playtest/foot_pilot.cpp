@@ -38,9 +38,14 @@ bool IsClear(float heading, float reach) {
       if (hit && !Utils::isHorizontale(hit->Normal)) return false;
     }
   }
-  const auto footing = Physics::Raycast(feet + way * std::min(reach, 2.0f) + kUp * 1.5f, -kUp, 6,
-                                        solids, Triggers::Skip);
-  return footing && footing->Other->Layer() != WaterLayer;
+  for (const float ahead : {0.4f * reach, reach}) {
+    for (const float aside : {-0.5f, 0.5f}) {
+      const Vec3 above = feet + way * ahead + Cross(kUp, way) * aside + kUp * 2.0f;
+      const auto footing = Physics::Raycast(above, -kUp, 7, solids, Triggers::Skip);
+      if (!footing || footing->Other->Layer() == WaterLayer) return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace

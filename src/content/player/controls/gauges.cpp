@@ -93,7 +93,7 @@ void AddHorizon(Object& group) {
 
   // The instrument turns the card with the wings. Mirrored, it stays level with the real horizon.
   Object& mirror = AddArea(window, "Mirror");
-  mirror.SetLocalScale({-1, 1, 1});
+  mirror.SetLocalEuler({0, 180, 0});
   Object& card = AddArea(mirror, "Card", Anchoring::Centred(Vec2(3 * kGaugeSize)));
   AddImage(card, "Sky", {.Back = Plate{.Fill = kOcean, .FillBelow = kSky}},
            {anchor::kLeft, anchor::kTopRight});
