@@ -61,6 +61,8 @@ void Table::Refuse(std::string_view expected) const {
                                node_->Entry.empty() ? "" : ": ", expected, found));
 }
 
+bool Table::IsText() const { return node_->Value->is_string(); }
+
 bool Table::Has(std::string_view key) const {
   if (!node_->Value->is_object()) Refuse("an object");
   return node_->Value->contains(std::string(key));

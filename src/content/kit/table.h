@@ -36,6 +36,7 @@ class Table {
   /// $VANDREL_ASSETS, else the folder installed with the program, else the source tree's.
   static std::filesystem::path AssetsFolder();
 
+  bool IsText() const;
   bool Has(std::string_view key) const;
   Table operator[](std::string_view key) const;
 

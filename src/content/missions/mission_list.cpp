@@ -1,0 +1,47 @@
+#include "content/missions/mission_list.h"
+
+#include "content/missions/mission_sign.h"
+#include "content/missions/spawns.h"
+#include "missions/spawn_one.h"
+
+namespace vandrel {
+namespace {
+
+void Define(MissionOne& mission, const Table& row) {
+  mission.Name = row["name"].As<std::string>();
+  mission.Desc = row["description"].As<std::string>();
+  mission.CashPrice = row["reward"].Int(0, 1'000'000);
+  mission.Type = row["type"].Choice<Config::MissionTypeEnum>(
+      {"Timeleft", "Stars", "ChecklistStar", "ChecklistSatisfaction", "BucketStar",
+       "ChecklistFollow", "ChecklistRings", "RazmotteStar", "DockerStar", "TimeleftStar", "Race",
+       "Rockets", "CheckpointCar", "Gangster"});
+  mission.Airport = row["zone"].Choice<Config::AirportEnum>({"city", "nuclear", "campaign",
+                                                             "desert", "port", "island", "church",
+                                                             "lake", "japan", "middle", "track"});
+  mission.MaxSpeed = row.Or("max_speed", 0.0f);
+  mission.Palier3Stars = row.Or("three_stars", 0.0f);
+  mission.Palier2Stars = row.Or("two_stars", 0.0f);
+  mission.HideGrass = row.Or("hide_grass", false);
+  mission.HideTraffic = row.Or("hide_traffic", false);
+}
+
+}  // namespace
+
+std::vector<MissionOne*> AddMissions(Object& parent, Object& map_icons) {
+  std::vector<MissionOne*> missions;
+  for (const std::string& file : Table::Load("missions/order.json").ListOf<std::string>()) {
+    const int id = static_cast<int>(missions.size()) + 1;
+    if (id > Config::NbMission && !Config::DEBUG) break;
+
+    const Table row = Table::Load("missions/" + file + ".json");
+    SpawnOne& spawn = AddSpawn(parent, row["spawn"]);
+    auto& mission = spawn.Owner().Add<MissionOne>();
+    mission.Id = id;
+    Define(mission, row);
+    AddMissionSign(mission, *spawn.AllGO, map_icons);
+    missions.push_back(&mission);
+  }
+  return missions;
+}
+
+}  // namespace vandrel

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/scene.h"
+
+namespace vandrel {
+
+class MissionOne;
+
+/// Adds the missions of assets/missions with their spawns, and returns them in order. Those beyond
+/// Config::NbMission are for developers only.
+std::vector<MissionOne*> AddMissions(Object& parent, Object& map_icons);
+
+}  // namespace vandrel

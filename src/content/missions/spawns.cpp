@@ -1,0 +1,103 @@
+#include "content/missions/spawns.h"
+
+#include "content/island/island.h"
+#include "core/utils.h"
+#include "missions/spawn_one.h"
+
+namespace vandrel {
+namespace {
+
+template <class Entry>
+const Entry* Find(const std::vector<Entry>& list, const std::string& name) {
+  const auto found = std::ranges::find(list, name, &Entry::Name);
+  return found == list.end() ? nullptr : &*found;
+}
+
+Pose NamedSpot(const Table& name) {
+  const Atlas& island = Island();
+  const auto text = name.As<std::string>();
+  if (const auto* place = Find(island.Places, text)) return place->At;
+  if (const auto* pad = Find(island.Helipads, text)) return pad->At;
+  if (const auto* berth = Find(island.Berths, text)) return berth->Boat;
+  name.Refuse("the name of a place, helipad or berth");
+}
+
+Pose StripSpot(const Table& spot, const char* kind, const std::vector<Runway>& strips) {
+  const Runway* named = Find(strips, spot[kind].As<std::string>());
+  if (!named) spot[kind].Refuse(fmt::format("the name of a {}", kind));
+  const Runway strip = spot.Or("reversed", false) ? named->Reversed() : *named;
+  return {strip.Along(spot.Or("along", 0.0f)), strip.Threshold.Rotation};
+}
+
+/// Where the character appears: on the jetty, or off the vehicle's nose and facing it.
+Pose DefaultStand(const Table& at, const Pose& vehicle, Vec3 offset) {
+  const Berth* berth = at.IsText() ? Find(Island().Berths, at.As<std::string>()) : nullptr;
+  if (berth) return berth->Dry;
+  return {vehicle.Point(offset), LookRotation(vehicle.Rotation * -offset)};
+}
+
+/// The kind of spawn for a vehicle, and how far from it the character stands.
+std::pair<VehicleSpawnOne&, Vec3> AddKind(Object& object, const Table& row) {
+  switch (row["vehicle"].Int(1, 399) / 100) {
+    case 0: {
+      auto& spawn = object.Add<AirplaneSpawnOne>();
+      spawn.IsWaterMission = row.Or("water", false);
+      return {spawn, {-11, 0, 20}};
+    }
+    case 1: {
+      auto& spawn = object.Add<CarSpawnOne>();
+      spawn.RandomCar = row.Or("random", false);
+      return {spawn, {-5, 0, 6}};
+    }
+    case 2:
+      return {object.Add<HelicopterSpawnOne>(), {-6, 0, 10}};
+    default:
+      return {object.Add<BoatSpawnOne>(), {-6, 0, 0}};
+  }
+}
+
+std::vector<int> IdsOr(const Table& row, const char* key) {
+  return row.Has(key) ? row[key].ListOf<int>() : std::vector<int>();
+}
+
+}  // namespace
+
+Pose ReadSpot(const Table& spot) {
+  if (spot.IsText()) return NamedSpot(spot);
+  const Pose base = spot.Has("runway") ? StripSpot(spot, "runway", Island().Runways)
+                    : spot.Has("lane") ? StripSpot(spot, "lane", Island().WaterLanes)
+                                       : NamedSpot(spot["place"]);
+  return {base.Point(spot.Or("offset", kZero)),
+          base.Rotation * AngleAxis(spot.Or("turn", 0.0f), kUp)};
+}
+
+SpawnOne& AddSpawn(Object& parent, const Table& row) {
+  const Pose at = ReadSpot(row["at"]);
+  Object& object = parent.AddChild("Spawn", at.Position, at.Rotation);
+
+  Ref<SpawnOne> spawn;
+  Vec3 stand_off{0, 0, -6};
+  if (row.Has("vehicle")) {
+    const auto [kind, offset] = AddKind(object, row);
+    kind.VehicleID = row["vehicle"].As<int>();
+    kind.Recommended = IdsOr(row, "recommended");
+    kind.BlackList = IdsOr(row, "blacklist");
+    spawn = kind;
+    stand_off = offset;
+  } else {
+    spawn = object.Add<BasejumpSpawnOne>();
+  }
+
+  spawn->DontCareRespawnChoice = !row.Or("respawn", true);
+  spawn->AllGO = object.AddChild("Shown");
+  spawn->SpawnCharacter = object.AddChild("Stand");
+  spawn->SpawnCharacter->SetPose(row.Has("stand") ? ReadSpot(row["stand"])
+                                                  : DefaultStand(row["at"], at, stand_off));
+  return *spawn;
+}
+
+void AddFreeSpawns(Object& parent) {
+  for (const Table& row : Table::Load("spawns.json").Rows()) AddSpawn(parent, row);
+}
+
+}  // namespace vandrel

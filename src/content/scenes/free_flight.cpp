@@ -1,0 +1,107 @@
+#include <future>
+
+#include "content/island/island.h"
+#include "content/missions/hidden_star_field.h"
+#include "content/missions/mission_list.h"
+#include "content/missions/mission_sign.h"
+#include "content/missions/spawns.h"
+#include "content/nature/weather_scene.h"
+#include "content/player/player_rig.h"
+#include "content/scenes/scenes.h"
+#include "content/screens/cues.h"
+#include "content/screens/game_screens.h"
+#include "content/screens/notices.h"
+#include "content/screens/symbols.h"
+#include "content/vehicles/catalogue.h"
+#include "core/manage_object.h"
+#include "core/manage_quality.h"
+#include "core/start_up.h"
+#include "missions/manage_mission.h"
+#include "missions/mission_one.h"
+#include "missions/vandrel.h"
+#include "platform/terrain.h"
+#include "player/camera/camera_move.h"
+#include "world/weather_change.h"
+
+namespace vandrel {
+namespace {
+
+void AddQuality(Object& scene, const IslandObjects& island, WeatherChange& weather) {
+  Object& object = scene.AddChild("Quality");
+  auto& quality = object.Add<ManageQuality>();
+  quality.mainTerrain = island.Land;
+  quality.allCamera = {scene.GetBelow<CameraMove>()->Owner().Get<Camera>()};
+  quality.HideObjects = {island.Details};
+  quality.WeatherDome = weather.Owner().FindChild("Dome");
+  object.Add<ManageObject>();
+}
+
+void AddSharedSounds(Vandrel& world) {
+  Object& speakers = world.Owner();
+  const CueSet& cues = Cues();
+  world.audioOK = AddCue(speakers, cues.Good);
+  world.audioKO = AddCue(speakers, cues.Bad);
+  world.audioLink = AddCue(speakers, cues.PickUp);
+  world.audioHit = AddCue(speakers, cues.Hit);
+  world.audioHitWood = AddCue(speakers, cues.Knock);
+  world.audioOn = AddCue(speakers, cues.On);
+  world.audioOff = AddCue(speakers, cues.Off);
+  world.audioSea = AddCue(speakers, cues.Sea);
+  world.audioSea->Loop = true;
+}
+
+Vandrel& AddOpenWorld(Object& scene, const IslandObjects& island, WeatherChange& weather) {
+  Object& root = scene.AddChild("Vandrel");
+  root.Add<ManageMission>();
+  auto& world = root.Add<Vandrel>();
+  world.myWeather = weather;
+  world.WaterContainer = island.Waters;
+  world.MissionContainer = root.AddChild("Missions");
+  world.SpawnContainer = root.AddChild("Spawns");
+  world.DetachedVehicleContainer = root.AddChild("Taken vehicles");
+  world.HiddenStars = AddHiddenStars(root);
+  world.StarOn = StarSurface(true);
+  world.StarOff = StarSurface(false);
+  world.sStarOn = StarSprite(true);
+  world.sStarOff = StarSprite(false);
+  AddSharedSounds(world);
+  return world;
+}
+
+void Build(Object& scene, int start_mission) {
+  scene.AddChild("StartUp").Add<StartUp>();
+  AddPlayerRig(scene);
+  AddVehicleCatalogue(scene);
+  AddToasts(scene);
+  const IslandObjects island = BuildIsland(scene);
+  WeatherChange& weather = AddWeather(scene);
+  AddQuality(scene, island, weather);
+
+  const GameScreens screens = AddGameScreens(scene);
+  weather.ClockTime = screens.Clock;
+
+  Vandrel& world = AddOpenWorld(scene, island, weather);
+  const std::vector<MissionOne*> missions = AddMissions(*world.MissionContainer, screens.MapIcons);
+  AddFreeSpawns(*world.SpawnContainer);
+  if (start_mission != 0) world.DEBUGMission = missions.at(start_mission - 1);
+}
+
+}  // namespace
+
+SceneRecipe FreeFlightScene(int start_mission) {
+  const bool drawn = Graphics::Get().Draws();
+  return {
+      // Only the first visit is the developer's start: the menu's Play then works as usual.
+      .Build =
+          [start_mission](Object& scene) mutable { Build(scene, std::exchange(start_mission, 0)); },
+      .Prepare =
+          [drawn] {
+            auto vehicles =
+                std::async(drawn ? std::launch::async : std::launch::deferred, PrepareVehicles);
+            PrepareIsland(drawn);
+            if (drawn) vehicles.get();
+          },
+  };
+}
+
+}  // namespace vandrel

@@ -1,0 +1,35 @@
+#include "content/scenes/scenes.h"
+
+#include "content/player/player_rig.h"
+#include "content/screens/cues.h"
+#include "content/screens/notices.h"
+#include "core/start_up.h"
+
+namespace vandrel {
+namespace {
+
+void BuildClick(Object& root) {
+  root.Add<DontDestroy>();
+  root.Add<AudioSource>().Clip = Cues().Click;
+  root.Add<AudioClic>();
+}
+
+void BuildServices(Object& root) {
+  root.Add<DontDestroy>();
+  root.Add<MasterManager>();
+}
+
+}  // namespace
+
+void AddGameContent(int start_mission) {
+  BindControls();
+  AddCharacterResources();
+  Resources::Add({"ClicButton", BuildClick});
+  Resources::Add({"ThirdParty", BuildServices});
+  Resources::Add(AchievementBanner());
+  Scenes::Add("Menu", MenuScene());
+  Scenes::Add("Garage", GarageScene());
+  Scenes::Add("FreeFlight", FreeFlightScene(start_mission));
+}
+
+}  // namespace vandrel
