@@ -2,8 +2,6 @@
 
 #include <thread>
 
-#include <malloc.h>
-
 #include "content/scenes/scenes.h"
 #include "core/config.h"
 #include "platform/application.h"
@@ -11,11 +9,6 @@
 #include "platform/render.h"
 
 namespace vandrel {
-
-void KeepFreedMemory() {
-  mallopt(M_TRIM_THRESHOLD, 64 << 20);
-  mallopt(M_MMAP_THRESHOLD, 16 << 20);
-}
 
 Game::Game(const GameSettings& settings)
     : storage_(settings.DataFolder ? Storage(*settings.DataFolder) : Storage()),

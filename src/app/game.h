@@ -19,10 +19,6 @@ struct GameSettings {
   int Mission = 0;  ///< a developer's start in this mission; 0 for none
 };
 
-/// Stops the C library from handing memory back to the system between frames, which doubles the
-/// time that drawing in software takes. Call it first thing.
-void KeepFreedMemory();
-
 /// The whole game, ready to enter its first scene.
 class Game {
  public:

@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "app/allocator.h"
 #include "app/game.h"
 #include "app/options.h"
 
@@ -27,7 +28,7 @@ int main(int argc, char** argv) {
   try {
     const auto parsed = ParseOptions(argc, argv);
     if (const int* status = std::get_if<int>(&parsed)) return *status;
-    KeepFreedMemory();
+    TuneAllocator();
     Game(SettingsFor(std::get<Options>(parsed))).Run();
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {

@@ -42,7 +42,7 @@ std::pair<VehicleSpawnOne&, Vec3> AddKind(Object& object, const Table& row) {
     case 0: {
       auto& spawn = object.Add<AirplaneSpawnOne>();
       spawn.IsWaterMission = row.Or("water", false);
-      return {spawn, {-11, 0, 20}};
+      return {spawn, {-9, 0, 15}};
     }
     case 1: {
       auto& spawn = object.Add<CarSpawnOne>();

@@ -16,6 +16,7 @@
 #include "core/manage_object.h"
 #include "core/manage_quality.h"
 #include "core/start_up.h"
+#include "missions/hidden_stars.h"
 #include "missions/manage_mission.h"
 #include "missions/mission_one.h"
 #include "missions/vandrel.h"
@@ -73,8 +74,8 @@ void Build(Object& scene, int start_mission) {
   AddPlayerRig(scene);
   AddVehicleCatalogue(scene);
   AddToasts(scene);
-  const IslandObjects island = BuildIsland(scene);
   WeatherChange& weather = AddWeather(scene);
+  const IslandObjects island = BuildIsland(scene);
   AddQuality(scene, island, weather);
 
   const GameScreens screens = AddGameScreens(scene);

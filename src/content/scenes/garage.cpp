@@ -4,6 +4,7 @@
 #include "content/scenes/stage.h"
 #include "content/screens/picker_screens.h"
 #include "platform/particles.h"
+#include "platform/render.h"
 #include "ui/pickers/character_ui.h"
 
 namespace vandrel {

@@ -1,0 +1,153 @@
+#include "playtest/playthrough.h"
+
+#include "missions/spawn_one.h"
+#include "platform/canvas.h"
+#include "player/boarding/character_interaction.h"
+#include "player/camera/camera_move.h"
+#include "player/character/character.h"
+#include "player/control_manager.h"
+#include "playtest/foot_pilot.h"
+#include "playtest/runner.h"
+#include "ui/manage_dialog.h"
+#include "ui/pickers/selection_ui.h"
+#include "vehicles/vehicle_manager.h"
+#include "vehicles/vehicle_physics.h"
+
+namespace vandrel {
+namespace {
+
+GameSettings SettingsFor(const PlaySettings& settings, const Opening& opening) {
+  using namespace std::chrono;
+  GameSettings game{
+      .Engine = {settings.Seed, sys_days(2026y / June / 1) + days(opening.DaysLater)},
+      .DataFolder = opening.DataFolder,
+      .Developer = opening.Developer,
+  };
+  if (opening.Drawn) game.Display = WindowSettings{.Size = *opening.Drawn, .Offscreen = true};
+  return game;
+}
+
+}  // namespace
+
+Playthrough::Playthrough(const PlaySettings& settings, const Opening& opening)
+    : frame_seconds_(1.0f / settings.Fps), game_(SettingsFor(settings, opening)) {
+  if (opening.Save) opening.Save();
+  Await("the main menu", 10, [] { return Shown("PLAY") != nullptr; });
+}
+
+void Playthrough::Frame() {
+  game_.Loop().Frame(frame_seconds_);
+  if (const auto faults = Log::TakeFaults(); !faults.empty())
+    throw CaseFailure("fault: " + faults.front());
+  if (Config::MyCamera && !std::isfinite(Length(Config::MyCamera->Owner().Position()))) {
+    throw CaseFailure("the camera's position is not a number");
+  }
+}
+
+void Playthrough::Wait(float seconds) {
+  for (float passed = 0; passed < seconds; passed += frame_seconds_) Frame();
+}
+
+void Playthrough::Await(const std::string& what, float seconds, const std::function<bool()>& done) {
+  for (float passed = 0; !done(); passed += frame_seconds_) {
+    if (passed > seconds) throw CaseFailure("gave up waiting for " + what);
+    Frame();
+  }
+}
+
+void Playthrough::Tap(Key key) {
+  for (const bool down : {true, false}) {
+    Input::Post(KeyEvent{key, down});
+    Frame();
+  }
+}
+
+Object* Playthrough::Shown(std::string_view name) {
+  const std::vector<Control*> controls = Object::FindAll<Control>();
+  const auto topmost = std::find_if(controls.rbegin(), controls.rend(), [&](const Control* each) {
+    return each->Owner().Name() == name;
+  });
+  return topmost == controls.rend() ? nullptr : &(*topmost)->Owner();
+}
+
+void Playthrough::Click(std::string_view name) {
+  Await(fmt::format("the control {}", name), 15, [&] { return Shown(name) != nullptr; });
+  Click(*Shown(name));
+}
+
+void Playthrough::Click(const Object& control) {
+  const auto middle = [&] { return control.Get<Element>()->ScreenRect().Center(); };
+  const auto in_reach = [&] {
+    const Object* hit = Canvas::ObjectAt(middle());
+    return hit && hit->IsWithin(control);
+  };
+  Frame();  // a screen that has only just opened is not laid out yet
+  Await(fmt::format("{} to come within reach", control.Name()), 5, [&] {
+    if (in_reach()) return true;
+    if (const auto* list = control.GetAbove<ScrollView>()) {
+      const Vec2 window = list->Owner().Get<Element>()->ScreenRect().Center();
+      Input::Post(PointerEvent{PointerPhase::Move, window});
+      Input::Post(WheelEvent{middle().x > window.x ? -1.0f : 1.0f});
+    }
+    return false;
+  });
+
+  const Vec2 pixel = middle();
+  for (const PointerPhase phase : {PointerPhase::Down, PointerPhase::Up}) {
+    Input::Post(PointerEvent{phase, pixel});
+    Frame();
+  }
+}
+
+void Playthrough::EnterWorld() {
+  Click("PLAY");
+  Click("GO");
+  Await("the world", 10, [] { return Scenes::Current() == "FreeFlight"; });
+  Wait(0.5f);
+}
+
+void Playthrough::OpenPicker(const SpawnOne& spawn, bool for_mission) {
+  const ManageDialog& hub = *Config::MyManageDialog;
+  const InteractiveObject& door = spawn.ParkedVehicle()->BoardingPoint();
+  FootPilot([this] {
+    Frame();
+  }).WalkTowards(door.interactionStartCollider->Owner().Position(), [&] {
+    return hub.GetInCar->IsActive() &&
+           Config::MyCharacter->interaction->currentInteractiveObject == &door;
+  });
+  Click(for_mission ? "MISSION" : "FREE\nFLIGHT");
+  Await("the picker", 1, [] { return Config::Step == StepSelection; });
+}
+
+void Playthrough::Board(int vehicle_id) {
+  if (vehicle_id != 0) {
+    const auto& tiles = Config::MyManageDialog->mySelection->Tiles;
+    const auto tile = std::ranges::find(tiles, vehicle_id,
+                                        [](auto& each) { return each->CurrentVehicle->GetID(); });
+    if (tile == tiles.end())
+      throw CaseFailure(fmt::format("vehicle {} is not on offer", vehicle_id));
+    Click((*tile)->Owner().GetBelow<Button>()->Owner());
+  }
+  Click("GO");
+  const Ref<VehiclePhysics>& driven = Config::MyControl->MyVehicle;
+  Await("the seat", 30, [&] { return static_cast<bool>(driven); });
+  if (vehicle_id != 0 && driven->Id != vehicle_id) throw CaseFailure("another vehicle was boarded");
+}
+
+void Playthrough::Shoot(const std::filesystem::path& file) {
+  game_.Loop().Draw();
+  if (!Graphics::Get().ReadScreen().SavePng(file))
+    throw CaseFailure("cannot write " + file.string());
+}
+
+void SaveEveryVehicleOwned() {
+  for (int id = 1; id < 400; ++id) Preferences::SetInt(fmt::format("vehicle-{}", id), 1);
+}
+
+void SaveLastPosition(Vec3 position) {
+  Preferences::SetFloat("lastposX", position.x);
+  Preferences::SetFloat("lastposY", position.y);
+  Preferences::SetFloat("lastposZ", position.z);
+}
+
+}  // namespace vandrel
