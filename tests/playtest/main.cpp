@@ -8,6 +8,7 @@
 #include "playtest/foot_trials.h"
 #include "playtest/player_shots.h"
 #include "playtest/scenery_shots.h"
+#include "playtest/screen_shots.h"
 
 namespace vandrel {
 namespace {
@@ -24,11 +25,17 @@ int Run(int argc, char** argv) {
       ->check(CLI::NonNegativeNumber);
   command.add_option("--fps", settings.Fps, "The simulated frame rate")->check(CLI::Range(10, 500));
 
+  std::string only;
+  command.add_option("--only", only, "Play only the cases with this in their name");
+
   std::string folder;
   command.add_subcommand("shots", "Photograph the game")
       ->callback([&] {
         std::filesystem::create_directories(folder);
         cases = {ZoneShots(folder, settings), WeatherShots(folder, settings), PlayerShots(folder)};
+        for (const Int2 size : {Int2(960, 540), Int2(1280, 720), Int2(2560, 1080)}) {
+          cases.push_back(ScreenShots(folder, settings, size));
+        }
       })
       ->add_option("--out", folder, "The folder for the pictures")
       ->required();
@@ -41,6 +48,7 @@ int Run(int argc, char** argv) {
 
   try {
     command.parse(argc, argv);
+    std::erase_if(cases, [&](const Case& one) { return one.Name.find(only) == std::string::npos; });
     return RunCases(cases, std::max(static_cast<int>(std::thread::hardware_concurrency()), 1)) ? 0
                                                                                                : 1;
   } catch (const CLI::Success& request) {

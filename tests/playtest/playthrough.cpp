@@ -71,6 +71,7 @@ Object* Playthrough::Shown(std::string_view name) {
 }
 
 void Playthrough::Click(std::string_view name) {
+  Frame();  // the last press may have asked for another scene
   Await(fmt::format("the control {}", name), 15, [&] { return Shown(name) != nullptr; });
   Click(*Shown(name));
 }

@@ -4,6 +4,7 @@
 #include "content/screens/symbols.h"
 #include "missions/mission_one.h"
 #include "ui/hud/map_gui.h"
+#include "world/billboards.h"
 
 namespace vandrel {
 namespace {
@@ -58,6 +59,7 @@ const SharedMaterial& StarSurface(bool lit) {
 void AddMissionSign(MissionOne& mission, Object& shown, Object& map_icons) {
   Object& sign = shown.AddChild("Sign", kUp * 4.5f);
   mission.AllUI = sign;
+  sign.Add<BillBoard>().ClampSize = {1, 30};
   mission.DescUI = AddLine(sign, 0.7f, 0.004f, kWhite);
   mission.DescUI->WrapWidth = 2200;
   mission.DistanceUI = AddLine(sign, 0.7f, 0.009f, kWhite);

@@ -38,7 +38,7 @@ Object& AddSparkles(Object& scene) {
 }
 
 void Build(Object& scene) {
-  AddStage(scene, {{0, 1.25f, -5.4f}, FromEuler({6.5f, 0, 0})}, 36);
+  AddStage(scene, {{0, 1.25f, -5.4f}, FromEuler({6.5f, 0, 0})}, 36, 12);
   AddPodium(scene);
   CharacterUI& picker = AddCharacterPicker(scene);
   picker.modelParent = scene.AddChild("Models", kZero, AngleAxis(195, kUp));
