@@ -17,33 +17,34 @@ struct View {
   const char* Name;
   const char* Place;
   Vec3 From, At;
+  float Hour = 15.5f;  ///< the sun is then behind a camera that looks north-east
 };
 
 constexpr View kViews[] = {
     {"city-air", "city.centre", {-1000, 190, -520}, {-60, 90, 0}},
-    {"city-ground", "city.centre", {123, 2, -116}, {-120, 75, -75}},
+    {"city-ground", "city.centre", {178, 2, -122}, {-120, 85, -70}, 10.5f},
     {"nuclear-air", "nuclear.centre", {-130, 95, -370}, {70, 55, 100}},
     {"nuclear-ground", "nuclear.centre", {-125, 2, -105}, {60, 45, 90}},
-    {"campaign-air", "campaign.farm.yard", {60, 75, -260}, {-60, 15, 100}},
-    {"campaign-ground", "campaign.farm.yard", {25, 2, -75}, {40, 10, 20}},
-    {"desert-air", "desert.centre", {-260, 110, -560}, {330, 50, 450}},
+    {"campaign-air", "campaign.farm.yard", {130, 60, -170}, {-80, 0, 110}, 10.5f},
+    {"campaign-ground", "campaign.farm.yard", {8, 2, -62}, {70, 10, -8}},
+    {"desert-air", "desert.walk", {-470, 85, -400}, {330, 30, 250}},
     {"desert-ground", "desert.walk", {-300, 3, 4}, {400, 40, 60}},
-    {"port-air", "port.centre", {470, 95, -440}, {0, 20, -30}},
+    {"port-air", "port.centre", {400, 75, -330}, {60, 20, -40}, 10},
     {"port-ground", "port.centre", {-4, 2, -92}, {200, 34, -130}},
-    {"island-air", "island.beach", {-150, 110, 420}, {300, 0, -200}},
-    {"island-ground", "island.beach", {20, 2.5f, 0}, {300, 6, 10}},
+    {"island-air", "island.jetty", {-170, 80, 150}, {200, 0, -170}, 17},
+    {"island-ground", "island.jetty", {45, 3, 70}, {-120, 8, -90}, 8},
     {"church-air", "church.centre", {-260, 75, -190}, {60, 25, 0}},
     {"church-ground", "church.centre", {-24, 2, -34}, {60, 22, -8}},
     {"lake-air", "lake.centre", {-520, 120, -720}, {150, 120, 700}},
-    {"lake-ground", "lake.jetty", {-14, 4, -22}, {60, 30, 300}},
+    {"lake-ground", "lake.jetty", {-9, 3, -10}, {70, 36, 300}},
     {"japan-air", "japan.centre", {-330, 65, -220}, {100, 75, 70}},
     {"japan-ground", "japan.gateway", {-3, 2, -6}, {100, 26, 88}},
-    {"middle-air", "middle.walk", {-420, 100, -270}, {100, 40, 200}},
-    {"middle-ground", "middle.walk", {150, 2, 75}, {0, 20, -25}},
-    {"track-air", "track.centre", {430, 130, 380}, {-60, 0, 20}},
-    {"track-ground", "track.start", {70, 2, 4}, {-100, 12, -6}},
-    {"carrier-air", "carrier.centre", {-330, 55, -150}, {0, 5, 0}},
-    {"mountain-air", "mountain.centre", {-620, 110, -620}, {-100, 130, 300}},
+    {"middle-air", "middle.walk", {-300, 70, -190}, {100, 25, 140}},
+    {"middle-ground", "middle.walk", {-235, 2, 40}, {0, 20, -15}, 17},
+    {"track-air", "track.centre", {-420, 120, -330}, {-40, 0, 40}},
+    {"track-ground", "track.start", {70, 2, 4}, {-100, 12, -6}, 9},
+    {"carrier-air", "carrier.centre", {330, 32, -170}, {20, 14, 0}, 10},
+    {"mountain-air", "mountain.centre", {-640, 110, -330}, {-150, 40, 100}},
 };
 
 struct Shot {
@@ -115,6 +116,7 @@ Case ZoneShots(const std::filesystem::path& folder, const PlaySettings& settings
             for (const View& view : kViews) {
               const Vec3 place = Island().Place(view.Place).Position;
               stage.Look(place + view.From, place + view.At);
+              stage.Weather().SetSpecificTime(view.Hour / 24);
               stage.RunFor(kCloudsGatherSeconds);
               Save(stage.Shoot(), folder / fmt::format("zone-{}.png", view.Name));
             }

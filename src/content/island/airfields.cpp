@@ -2,7 +2,7 @@
 
 #include "content/island/layout.h"
 
-namespace vandrel {
+namespace vandrel::landscaping {
 namespace {
 
 constexpr float kStandSpacing = 85;  ///< room for an airliner's wings
@@ -197,4 +197,4 @@ void BuildHelipad(Plan& plan, const std::string& name, const Spot& spot, float g
   }
 }
 
-}  // namespace vandrel
+}  // namespace vandrel::landscaping

@@ -1,7 +1,7 @@
 #include "content/island/layout.h"
 #include "content/kit/mesh_builder.h"
 
-namespace vandrel {
+namespace vandrel::landscaping {
 namespace {
 
 constexpr float kRiverBed = -30;
@@ -24,7 +24,7 @@ class Bridgeworks {
       for (const float share : {kTowerShare, 1 - kTowerShare}) AddTower(share);
       bridge.Style == Bridge::Form::Suspension ? AddHangers() : AddStays();
     }
-    model_.Skins = {{Finish::Plain, false, shape_.Build()}};
+    model_.Skins = {{Finish::Plain, Model::Skin::Kind::Body, shape_.Build()}};
   }
 
   Model Take() { return std::move(model_); }
@@ -163,4 +163,4 @@ void BuildBridges(Plan& plan) {
   }
 }
 
-}  // namespace vandrel
+}  // namespace vandrel::landscaping

@@ -1,6 +1,6 @@
 #include "content/island/cover.h"
 
-namespace vandrel {
+namespace vandrel::landscaping {
 namespace {
 
 constexpr int kSamples = 513;
@@ -99,4 +99,4 @@ std::optional<Cover::Field> Cover::FieldAt(Vec2 point) const {
                std::min(to_edges.x, to_edges.y), strips > 1 ? inside.x : inside.y};
 }
 
-}  // namespace vandrel
+}  // namespace vandrel::landscaping

@@ -3,7 +3,7 @@
 #include "content/island/plan.h"
 #include "content/kit/noise.h"
 
-namespace vandrel {
+namespace vandrel::landscaping {
 
 /// What grows where, from countryside.json. The ground's colours and the trees both follow it.
 class Cover {
@@ -40,4 +40,4 @@ class Cover {
   Grid<Vec2> field_space_;  ///< the plan, turned and bent, on which fields are rectangles
 };
 
-}  // namespace vandrel
+}  // namespace vandrel::landscaping

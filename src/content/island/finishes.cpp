@@ -2,7 +2,7 @@
 #include "content/island/scenery.h"
 #include "content/kit/painter.h"
 
-namespace vandrel {
+namespace vandrel::landscaping {
 namespace {
 
 constexpr int kBayPixels = 32, kTilePixels = kBayPixels * kBaysToATile;
@@ -89,4 +89,4 @@ SharedMaterial MakeFinish(Finish finish) {
   return MakeMaterial();
 }
 
-}  // namespace vandrel
+}  // namespace vandrel::landscaping

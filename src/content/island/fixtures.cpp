@@ -8,7 +8,7 @@
 #include "world/rotators.h"
 #include "world/weather_change.h"
 
-namespace vandrel {
+namespace vandrel::landscaping {
 namespace {
 
 LensFlare& AddFlare(Object& object, Color tint, float radius) {
@@ -103,4 +103,4 @@ void AddFixtures(Object& parent, Object& details, const Plan& plan) {
   }
 }
 
-}  // namespace vandrel
+}  // namespace vandrel::landscaping

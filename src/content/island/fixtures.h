@@ -5,7 +5,7 @@
 #include "content/island/plan.h"
 #include "platform/scene.h"
 
-namespace vandrel {
+namespace vandrel::landscaping {
 
 /// One mesh for all the objects that show a model, so that they are drawn together.
 class ModelShapes {
@@ -23,4 +23,4 @@ class ModelShapes {
 /// What turns, blinks or steams. That which low quality can do without goes under `details`.
 void AddFixtures(Object& parent, Object& details, const Plan& plan);
 
-}  // namespace vandrel
+}  // namespace vandrel::landscaping

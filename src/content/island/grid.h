@@ -4,7 +4,7 @@
 
 #include "content/island/survey.h"
 
-namespace vandrel {
+namespace vandrel::landscaping {
 
 /// The width of the square that the terrain covers, centred on the origin.
 inline constexpr float kLandSize = 10'496;
@@ -95,4 +95,4 @@ class Grid {
   std::vector<T> values_;
 };
 
-}  // namespace vandrel
+}  // namespace vandrel::landscaping

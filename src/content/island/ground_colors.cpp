@@ -1,6 +1,6 @@
 #include "content/island/scenery.h"
 
-namespace vandrel {
+namespace vandrel::landscaping {
 namespace {
 
 constexpr int kPixels = 2048;
@@ -99,4 +99,4 @@ Picture PaintGround(const Plan& plan, const Cover& cover) {
   return colors;
 }
 
-}  // namespace vandrel
+}  // namespace vandrel::landscaping

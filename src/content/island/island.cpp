@@ -11,6 +11,9 @@
 #include "world/zones.h"
 
 namespace vandrel {
+
+using namespace landscaping;
+
 namespace {
 
 constexpr float kSeaReach = 10'000;

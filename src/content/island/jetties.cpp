@@ -1,6 +1,6 @@
 #include "content/island/layout.h"
 
-namespace vandrel {
+namespace vandrel::landscaping {
 namespace {
 
 constexpr float kDeckHeight = 0.9f;  ///< above the water, low enough for a wing to pass over
@@ -51,4 +51,4 @@ void BuildJetty(Plan& plan, const std::string& name, const Spot& ashore, const T
   plan.Name(name, root, std::max(deck, plan.Ground(root.Origin)));
 }
 
-}  // namespace vandrel
+}  // namespace vandrel::landscaping

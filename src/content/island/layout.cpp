@@ -2,7 +2,7 @@
 
 #include "platform/physics/height_field.h"
 
-namespace vandrel {
+namespace vandrel::landscaping {
 
 std::unique_ptr<Plan> LayOutIsland(bool for_the_eye) {
   const Table index = Table::Load("island/island.json");
@@ -25,12 +25,13 @@ std::unique_ptr<Plan> LayOutIsland(bool for_the_eye) {
   for (Prop& prop : plan->Props) {
     if (prop.Height) continue;
     // A building's foundation fills the gap on the low side; anything else beds into the slope.
-    prop.Height = prop.Shape->OnMap != kClear ? GroundRange(*plan, FootprintOf(prop)).y
-                                              : plan->Ground(prop.Where.Origin);
+    const Vec2 ground = GroundRange(*plan, FootprintOf(prop));
+    prop.Height = prop.Shape->OnMap != kClear ? ground.y : plan->Ground(prop.Where.Origin);
+    prop.OnSlope = *prop.Height > ground.x + 0.02f;
   }
   plan->Names.Heights = std::make_shared<HeightField>(plan->Heights.Side(), plan->Heights.Step(),
                                                       plan->Heights.Values());
   return plan;
 }
 
-}  // namespace vandrel
+}  // namespace vandrel::landscaping

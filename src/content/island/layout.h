@@ -4,7 +4,7 @@
 
 #include "content/island/plan.h"
 
-namespace vandrel {
+namespace vandrel::landscaping {
 
 /// Lays the whole island out from its tables.
 std::unique_ptr<Plan> LayOutIsland(bool for_the_eye);
@@ -55,4 +55,4 @@ void ClaimRoad(Plan& plan, const Road& road);
 /// Adds a road to the atlas, between two junctions that are there already.
 void JoinRoad(Plan& plan, Road road, std::string_view from, std::string_view to);
 
-}  // namespace vandrel
+}  // namespace vandrel::landscaping

@@ -1,6 +1,6 @@
 #include "content/island/scenery.h"
 
-namespace vandrel {
+namespace vandrel::landscaping {
 namespace {
 
 constexpr int kPixels = 1024;
@@ -72,4 +72,4 @@ Picture PaintMap(const Plan& plan, const Picture& ground) {
   return map;
 }
 
-}  // namespace vandrel
+}  // namespace vandrel::landscaping

@@ -3,7 +3,7 @@
 #include "content/kit/mesh_builder.h"
 #include "content/kit/noise.h"
 
-namespace vandrel {
+namespace vandrel::landscaping {
 namespace {
 
 /// How far walls go on below a model's foot, so that it may stand on a slope.
@@ -38,7 +38,9 @@ DrawnFrom ViewOf(const Table& part) {
   return part["view"].Choice<DrawnFrom>({"front", "side", "above"});
 }
 
-void AddBox(const Table& part, Color paint, Finish finish, bool stands, Mesh& walls, Mesh& plain) {
+void AddBox(const Table& part, Color paint, Finish finish, Mesh& walls, Mesh& plain,
+            Mesh& foundation) {
+  const float lift = part.Or("at", kZero).y;
   const Vec2 taper = part.Or("taper", Vec2(1));
   const std::array<Vec3, 8> c = Corners(part["box"].As<Vec3>(), taper);
   for (int i = 0; i < 4; ++i) {
@@ -50,13 +52,13 @@ void AddBox(const Table& part, Color paint, Finish finish, bool stands, Mesh& wa
     } else {
       AddFace(walls, {c[next], c[next + 4], c[i + 4], c[i]}, paint, bays / float{kBaysToATile});
     }
-    if (!stands) continue;
+    if (lift != 0 || (finish == Finish::Plain && !part.Or("solid", false))) continue;
     const Vec3 down = kUp * -kFoundation;
-    AddFace(plain, {c[next] + down, c[next], c[i], c[i] + down},
+    AddFace(foundation, {c[next] + down, c[next], c[i], c[i] + down},
             finish == Finish::Plain ? paint : kFoundationStone);
   }
   if (taper.x > 0 && taper.y > 0) AddFace(plain, {c[4], c[5], c[6], c[7]}, part.Or("top", paint));
-  if (!stands) AddFace(plain, {c[3], c[2], c[1], c[0]}, paint);
+  if (std::abs(lift) > 0.5f) AddFace(plain, {c[3], c[2], c[1], c[0]}, paint);
 }
 
 /// A pitched roof with its ridge along z, on two triangles of wall.
@@ -154,21 +156,23 @@ Solid SolidOfPart(const Table& part) {
   return solid;
 }
 
-std::vector<Model::Skin> SkinsOfPart(const Table& part, Color paint, bool stands) {
+std::vector<Model::Skin> SkinsOfPart(const Table& part, Color paint) {
   const Finish finish =
       part.Has("finish")
           ? part["finish"].Choice<Finish>({"plain", "house", "office", "glass", "ribbed", "shiny"})
           : Finish::Plain;
-  const bool trim = part.Or("trim", false);
-  Mesh finished, plain;
+  Mesh finished, plain, foundation;
   if (part.Has("box")) {
-    AddBox(part, paint, finish, stands, finished, plain);
+    AddBox(part, paint, finish, finished, plain, foundation);
   } else if (part.Has("gable")) {
     AddGable(part, paint, plain);
   } else {
     finished = RoundShape(part, paint);
   }
-  return {{finish, trim, std::move(finished)}, {Finish::Plain, trim, std::move(plain)}};
+  using enum Model::Skin::Kind;
+  return {{finish, Body, std::move(finished)},
+          {Finish::Plain, Body, std::move(plain)},
+          {Finish::Plain, Foundation, std::move(foundation)}};
 }
 
-}  // namespace vandrel
+}  // namespace vandrel::landscaping

@@ -2,7 +2,7 @@
 
 #include "content/island/models.h"
 
-namespace vandrel {
+namespace vandrel::landscaping {
 
 /// The walls of a facade repeat after this many bays and storeys.
 inline constexpr int kBaysToATile = 8;
@@ -13,10 +13,10 @@ inline constexpr float kWallShade = 0.96f;
 /// The solid of one shape of a model's list of parts, in the part's own space.
 Solid SolidOfPart(const Table& part);
 
-/// The skins of such a shape, in its own space. One that `stands` on the ground gets a foundation.
-std::vector<Model::Skin> SkinsOfPart(const Table& part, Color paint, bool stands);
+/// The skins of such a shape, in its own space.
+std::vector<Model::Skin> SkinsOfPart(const Table& part, Color paint);
 
 /// Adds a flat face whose corners run clockwise. A four-cornered one spans `tiles` of its texture.
 void AddFace(Mesh& mesh, std::initializer_list<Vec3> corners, Color paint, Vec2 tiles = Vec2(0));
 
-}  // namespace vandrel
+}  // namespace vandrel::landscaping

@@ -2,7 +2,7 @@
 
 #include "content/island/model_parts.h"
 
-namespace vandrel {
+namespace vandrel::landscaping {
 namespace {
 
 Pose Within(const Pose& outer, const Pose& inner) {
@@ -55,11 +55,13 @@ void Include(Model& model, const Model& piece, const Pose& at, bool as_trim) {
   }
   for (const Model::Skin& skin : piece.Skins) {
     if (skin.Shape.Indices.empty()) continue;
-    const bool trim = skin.IsTrim || as_trim;
+    using enum Model::Skin::Kind;
+    if (as_trim && skin.Role == Foundation) continue;
+    const Model::Skin::Kind role = as_trim ? Trim : skin.Role;
     auto same = std::ranges::find_if(model.Skins, [&](const Model::Skin& other) {
-      return other.Surface == skin.Surface && other.IsTrim == trim;
+      return other.Surface == skin.Surface && other.Role == role;
     });
-    if (same == model.Skins.end()) same = model.Skins.insert(same, {skin.Surface, trim});
+    if (same == model.Skins.end()) same = model.Skins.insert(same, {skin.Surface, role});
     AppendPlaced(same->Shape, skin.Shape, at);
   }
 }
@@ -87,7 +89,9 @@ void AppendPlaced(Mesh& whole, const Mesh& part, const Pose& at, float scale) {
 
 Mesh Model::Whole() const {
   Mesh whole;
-  for (const Skin& skin : Skins) AppendPlaced(whole, skin.Shape, {});
+  for (const Skin& skin : Skins) {
+    if (skin.Role != Skin::Kind::Foundation) AppendPlaced(whole, skin.Shape, {});
+  }
   return whole;
 }
 
@@ -132,9 +136,8 @@ const std::vector<const Model*>& Models::SchemesOf(const Table& name) {
         piece.Lamps = {{kZero, paint, part["lamp"].Float(0)}};
       } else if (!is_model) {
         if (part.Or("solid", false)) piece.Solids = {SolidOfPart(part)};
-        const bool stands = copies.back().Position.y == 0 && row.Or("founded", true);
-        if (for_the_eye_ && !part.Or("hidden", false))
-          piece.Skins = SkinsOfPart(part, paint, stands);
+
+        if (for_the_eye_ && !part.Or("hidden", false)) piece.Skins = SkinsOfPart(part, paint);
       }
       for (const Pose& copy : copies) {
         Include(model, is_model ? Pick(part["model"], random) : piece, copy,
@@ -147,4 +150,4 @@ const std::vector<const Model*>& Models::SchemesOf(const Table& name) {
   return entry->second = std::move(schemes);
 }
 
-}  // namespace vandrel
+}  // namespace vandrel::landscaping

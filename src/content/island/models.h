@@ -10,7 +10,7 @@
 #include "platform/geometry.h"
 #include "platform/render/lights.h"
 
-namespace vandrel {
+namespace vandrel::landscaping {
 
 /// What covers a surface. Each is one material. Of the last four, each shows over those before.
 enum class Finish { Plain, House, Office, Glass, Ribbed, Shiny, Paving, Slab, Stain, Marking };
@@ -52,8 +52,14 @@ struct Model {
   enum class Footing { Fixed, Loose, Resting, Moored };
 
   struct Skin {
+    enum class Kind {
+      Body,
+      Trim,        ///< only seen from near by
+      Foundation,  ///< only needed on a slope
+    };
+
     Finish Surface;
-    bool IsTrim;  ///< only seen from near by
+    Kind Role;
     Mesh Shape;
   };
 
@@ -70,7 +76,7 @@ struct Model {
   std::vector<Skin> Skins;
   std::vector<GlowPoint> Lamps;
 
-  /// All its skins as one.
+  /// All of it that shows on level ground, as one mesh.
   Mesh Whole() const;
 };
 
@@ -99,4 +105,4 @@ class Models {
 /// Adds a copy of `part` to `whole`.
 void AppendPlaced(Mesh& whole, const Mesh& part, const Pose& at, float scale = 1);
 
-}  // namespace vandrel
+}  // namespace vandrel::landscaping

@@ -2,7 +2,7 @@
 
 #include "content/island/relief.h"
 
-namespace vandrel {
+namespace vandrel::landscaping {
 namespace {
 
 constexpr int kUseSamples = 2049;
@@ -23,10 +23,11 @@ float Airway::DistanceTo(Vec2 point) const {
 Plan::Plan(const Table& land, const Table& model_files, bool for_the_eye)
     : Names{.Lakes = ChartLakes(land)},
       Catalogue(model_files, for_the_eye),
-      Dice(land["seed"].As<int>()),
+      Dice(0),
       Heights(ShapeRelief(land)),
       Settled(Heights.Side()),
-      Uses(kUseSamples) {}
+      Uses(kUseSamples),
+      seed_(land["seed"].As<int>()) {}
 
 void Plan::Level(const Plot& plot, float height, float fade) {
   // Every cell that touches the plot must be level, and not only the samples inside it.
@@ -114,6 +115,11 @@ void Plan::Name(std::string name, const Spot& spot, float height) {
   Names.Places.push_back({std::move(name), spot.Raised(height)});
 }
 
+void Plan::Reseed(std::string_view row_name, Vec2 at) {
+  Dice = Random(seed_ + std::lround(at.x) * 31'013 + std::lround(at.y));
+  for (const char letter : row_name) Dice = Random(Dice.Bits() + letter);
+}
+
 void Plan::DropGrids() {
   Heights = Grid<float>(2);
   Settled = Grid<uint8_t>(2);
@@ -136,4 +142,4 @@ Vec2 GroundRange(const Plan& plan, const Plot& plot) {
   return range;
 }
 
-}  // namespace vandrel
+}  // namespace vandrel::landscaping

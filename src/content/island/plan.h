@@ -6,7 +6,7 @@
 #include "content/island/grid.h"
 #include "content/island/models.h"
 
-namespace vandrel {
+namespace vandrel::landscaping {
 
 /// How far roads, runways and aprons lie above the ground.
 inline constexpr float kPavingRise = 0.08f;
@@ -45,6 +45,7 @@ struct Prop {
   Spot Where;
   std::optional<float> Height;  ///< of its foot; with none it is stood on the ground
   float Scale = 1;
+  bool OnSlope = false;  ///< so that its foundation shows
 };
 
 /// The air that aeroplanes need over a strip and beyond both its ends.
@@ -127,8 +128,14 @@ struct Plan {
   bool TryToPut(const Prop& prop, float most_uneven = 2);
   void Name(std::string name, const Spot& spot, float height);
 
+  /// Throws the dice afresh for one row, so that editing a table does not shuffle all that follows.
+  void Reseed(std::string_view row_name, Vec2 at);
+
   /// Frees the grids, once nothing more is to be laid out or painted.
   void DropGrids();
+
+ private:
+  uint64_t seed_;
 };
 
 /// The ground that a prop's solids stand on.
@@ -137,4 +144,4 @@ Plot FootprintOf(const Prop& prop);
 /// The lowest and highest of a plot's corners and middle.
 Vec2 GroundRange(const Plan& plan, const Plot& plot);
 
-}  // namespace vandrel
+}  // namespace vandrel::landscaping

@@ -13,7 +13,7 @@
 #include "content/island/scenery.h"
 #include "content/nature/patterns.h"
 
-namespace vandrel {
+namespace vandrel::landscaping {
 namespace {
 
 void MergeStatics(PreparedIsland::Looks& looks, const Plan& plan) {
@@ -78,4 +78,4 @@ const PreparedIsland& Prepared(bool for_the_eye) {
   return made.back();
 }
 
-}  // namespace vandrel
+}  // namespace vandrel::landscaping

@@ -5,7 +5,7 @@
 #include "content/island/statics.h"
 #include "platform/terrain/landscape.h"
 
-namespace vandrel {
+namespace vandrel::landscaping {
 
 /// All that a scene needs to build the island, kept for the process and never changed.
 struct PreparedIsland {
@@ -27,4 +27,4 @@ struct PreparedIsland {
 /// Prepares it on the first call, and once more if it is later wanted for the eye.
 const PreparedIsland& Prepared(bool for_the_eye);
 
-}  // namespace vandrel
+}  // namespace vandrel::landscaping

@@ -9,7 +9,7 @@
 #include "platform/render.h"
 #include "world/props.h"
 
-namespace vandrel {
+namespace vandrel::landscaping {
 namespace {
 
 /// Metres beyond which something that can be knocked about is not drawn.
@@ -129,4 +129,4 @@ void AddProps(Object& parent, const PreparedIsland& island) {
   }
 }
 
-}  // namespace vandrel
+}  // namespace vandrel::landscaping

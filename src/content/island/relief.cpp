@@ -2,7 +2,7 @@
 
 #include "content/kit/noise.h"
 
-namespace vandrel {
+namespace vandrel::landscaping {
 namespace {
 
 constexpr int kSamples = 1025;
@@ -137,10 +137,11 @@ void SinkLake(Grid<float>& heights, const Table& row, const Noise& noise) {
         oval.Reach(point) * (1 + 0.5f * noise.Fractal(point / 430.0f + 2.5f, {3, 0.4f}));
     float& height = heights.At(cell);
     if (reach < 1) {
-      height = level - depth * SmoothStep(1.04f, 0.45f, reach);
+      const float shallowness = InverseLerp(0.45f, 1, reach);
+      height = level - depth * (1 - shallowness * shallowness);
       return;
     }
-    const float bank = level + 2.5f * InverseLerp(1, 1.05f, reach);
+    const float bank = level + std::min(3.6f * depth * (reach - 1), 2.5f);
     const float dammed =
         Lerp(std::max(height, bank), height, SmoothStep(1.85f, kLakeBanks, oval.Reach(point)));
     height = Lerp(bank, dammed, SmoothStep(1.03f, 1.55f, reach));
@@ -166,4 +167,4 @@ std::vector<Atlas::Lake> ChartLakes(const Table& land) {
   return lakes;
 }
 
-}  // namespace vandrel
+}  // namespace vandrel::landscaping

@@ -3,7 +3,7 @@
 #include "content/island/model_parts.h"
 #include "content/island/statics.h"
 
-namespace vandrel {
+namespace vandrel::landscaping {
 namespace {
 
 using Quad = std::array<Vec3, 4>;
@@ -144,4 +144,4 @@ void DrawRoads(Statics& statics, const Plan& plan) {
   }
 }
 
-}  // namespace vandrel
+}  // namespace vandrel::landscaping

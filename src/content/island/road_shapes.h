@@ -2,7 +2,7 @@
 
 #include "content/island/plan.h"
 
-namespace vandrel {
+namespace vandrel::landscaping {
 
 class Statics;
 
@@ -15,4 +15,4 @@ void DrawRoads(Statics& statics, const Plan& plan);
 /// Of unit length and level, to the right of a road at one of its points.
 Vec3 AcrossRoad(const Road& road, size_t point);
 
-}  // namespace vandrel
+}  // namespace vandrel::landscaping

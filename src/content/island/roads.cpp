@@ -1,6 +1,6 @@
 #include "content/island/layout.h"
 
-namespace vandrel {
+namespace vandrel::landscaping {
 namespace {
 
 constexpr float kStep = 10;
@@ -202,4 +202,4 @@ void LayRoads(Plan& plan, const Table& roads) {
   for (size_t road = first; road < plan.Names.Roads.size(); ++road) Bed(plan, road);
 }
 
-}  // namespace vandrel
+}  // namespace vandrel::landscaping

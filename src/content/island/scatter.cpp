@@ -1,6 +1,6 @@
 #include "content/island/layout.h"
 
-namespace vandrel {
+namespace vandrel::landscaping {
 namespace {
 
 const Model& PickModel(Plan& plan, const Table& row) {
@@ -35,6 +35,7 @@ std::vector<Spot> BesideRoad(Plan& plan, const Road& road, const Table& row) {
 /// Up to "count" props in an oval, where the ground lies within "heights" of the water there.
 void Strew(Plan& plan, const Table& row) {
   const Oval oval(row);
+  plan.Reseed("strewn", oval.Center + oval.Radii * row["count"].Float());
   const Vec2 heights = row["heights"].As<Vec2>(), scales = row.Or("scales", Vec2(1));
   const bool afloat = row.Or("afloat", false);
   const float uneven = row.Or("uneven", afloat ? kInfinity : 2), apart = row.Or("apart", 0.0f);
@@ -64,6 +65,7 @@ void Strew(Plan& plan, const Table& row) {
 void LineRoads(Plan& plan, const Table& roads) {
   for (const Table& row : roads["roads"].Rows()) {
     const Road& road = plan.Names.RoadNamed(row["name"].As<std::string>());
+    plan.Reseed(road.Name, Vec2(0));
     for (const Table& name : RowsOf(row, "lined")) {
       for (const Table& lining : roads["linings"][name.As<std::string>()].Rows()) {
         for (const Spot& spot : BesideRoad(plan, road, lining)) {
@@ -96,4 +98,4 @@ void ScatterProps(Plan& plan, const Table& countryside) {
   for (const Table& row : countryside["strewn"].Rows()) Strew(plan, row);
 }
 
-}  // namespace vandrel
+}  // namespace vandrel::landscaping

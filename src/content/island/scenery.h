@@ -4,7 +4,7 @@
 #include "content/island/plan.h"
 #include "platform/terrain/landscape.h"
 
-namespace vandrel {
+namespace vandrel::landscaping {
 
 // What is made from a finished plan for the eye. All of it is plain data.
 
@@ -18,4 +18,4 @@ Picture PaintMap(const Plan& plan, const Picture& ground);
 
 SharedMaterial MakeFinish(Finish finish);
 
-}  // namespace vandrel
+}  // namespace vandrel::landscaping

@@ -2,7 +2,7 @@
 
 #include "content/island/layout.h"
 
-namespace vandrel {
+namespace vandrel::landscaping {
 namespace {
 
 Plot PlotOf(const Site& site, const Table& row) {
@@ -117,6 +117,7 @@ void ClearAirways(Plan& plan) {
 }
 
 void FurnishSite(Plan& plan, const Site& site) {
+  plan.Reseed(site.Name, site.Frame.Origin);
   const Table& table = site.Row;
   const auto name_of = [&](const Table& row) {
     return fmt::format("{}.{}", site.Name, row["name"].As<std::string>());
@@ -170,4 +171,4 @@ void FurnishSite(Plan& plan, const Site& site) {
   }
 }
 
-}  // namespace vandrel
+}  // namespace vandrel::landscaping

@@ -4,7 +4,7 @@
 #include "content/island/road_shapes.h"
 #include "content/kit/mesh_builder.h"
 
-namespace vandrel {
+namespace vandrel::landscaping {
 namespace {
 
 /// Metres after which the wear on paving repeats.
@@ -47,8 +47,12 @@ void Statics::Add(const Prop& prop) {
   if (model.Stands != Model::Footing::Fixed) return;
   const Pose at = prop.Where.Raised(*prop.Height);
   for (const Model::Skin& skin : model.Skins) {
-    AppendPlaced(At(at.Position, skin.Surface, skin.IsTrim ? Sight::Near : model.Seen), skin.Shape,
-                 at, prop.Scale);
+    using enum Model::Skin::Kind;
+    if (skin.Role == Foundation && !prop.OnSlope) continue;
+    const Sight seen = skin.Role == Body   ? model.Seen
+                       : skin.Role == Trim ? Sight::Near
+                                           : std::min(model.Seen, Sight::Medium);
+    AppendPlaced(At(at.Position, skin.Surface, seen), skin.Shape, at, prop.Scale);
   }
   for (const GlowPoint& lamp : model.Lamps)
     Add(GlowPoint{at.Point(lamp.Position * prop.Scale), lamp.Tint, lamp.Radius});
@@ -86,4 +90,4 @@ void Statics::Add(const GlowPoint& lamp) {
   Lamps[{square.x, square.y}].push_back(lamp);
 }
 
-}  // namespace vandrel
+}  // namespace vandrel::landscaping

@@ -5,7 +5,7 @@
 
 #include "content/island/plan.h"
 
-namespace vandrel {
+namespace vandrel::landscaping {
 
 /// All that never moves, merged into one mesh for each square of the island, finish and sight.
 class Statics {
@@ -37,4 +37,4 @@ class Statics {
   void Add(const GlowPoint& lamp);
 };
 
-}  // namespace vandrel
+}  // namespace vandrel::landscaping

@@ -4,7 +4,7 @@
 #include <future>
 #include <thread>
 
-namespace vandrel {
+namespace vandrel::landscaping {
 
 float DistanceToLine(const std::vector<Vec2>& line, Vec2 point) {
   float nearest = kInfinity;
@@ -64,4 +64,4 @@ void InParallel(int count, const std::function<void(int)>& work) {
   for (std::future<void>& worker : workers) worker.get();
 }
 
-}  // namespace vandrel
+}  // namespace vandrel::landscaping

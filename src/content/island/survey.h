@@ -7,7 +7,7 @@
 #include "content/kit/table.h"
 #include "platform/math.h"
 
-namespace vandrel {
+namespace vandrel::landscaping {
 
 // The island is laid out on a plan, where a Vec2 is the world's x and z.
 
@@ -100,4 +100,4 @@ inline std::vector<Table> RowsOf(const Table& table, std::string_view key) {
 /// Calls `work` with 0 to count - 1 on every core, in no set order.
 void InParallel(int count, const std::function<void(int)>& work);
 
-}  // namespace vandrel
+}  // namespace vandrel::landscaping

@@ -2,7 +2,7 @@
 
 #include "content/island/layout.h"
 
-namespace vandrel {
+namespace vandrel::landscaping {
 namespace {
 
 /// A grid of blocks, drawn in its table as rows of letters from north to south.
@@ -185,4 +185,4 @@ void BuildCircuit(Plan& plan, const Site& site) {
   plan.Names.Roads.push_back(std::move(circuit));
 }
 
-}  // namespace vandrel
+}  // namespace vandrel::landscaping

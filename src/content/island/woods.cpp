@@ -1,6 +1,6 @@
 #include "content/island/scenery.h"
 
-namespace vandrel {
+namespace vandrel::landscaping {
 namespace {
 
 /// The ground is cut into squares this wide, and each has one chance of a tree.
@@ -118,4 +118,4 @@ void GrowTrees(Landscape& land, Plan& plan, const Cover& cover, const Table& cou
     land.Trees.insert(land.Trees.end(), row.begin(), row.end());
 }
 
-}  // namespace vandrel
+}  // namespace vandrel::landscaping

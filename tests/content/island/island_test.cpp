@@ -7,7 +7,7 @@
 #include "platform/physics.h"
 #include "support/scene_test.h"
 
-namespace vandrel {
+namespace vandrel::landscaping {
 namespace {
 
 constexpr const char* kZones[] = {"city",   "nuclear", "campaign", "desert", "port", "island",
@@ -260,4 +260,4 @@ TEST(IslandLayout, NothingSolidDependsOnWhetherItIsDrawnNorFloatsOrSinks) {
 }
 
 }  // namespace
-}  // namespace vandrel
+}  // namespace vandrel::landscaping
