@@ -79,6 +79,9 @@ void AddBrakeAndGear(Object& group, const ControlWiring& wiring) {
   panels.ctrlGears = AddToggleButton(
       group, {.Caption = "GEAR", .Keys = keys::kGear, .Where = upper, .Picture = GearPicture()});
   panels.ctrlGears->OnClick.Subscribe(wiring.Buttons, &InputClavier::OnClickGears);
+  // A fixed gear's button fades away, key and all.
+  panels.ctrlGears->Owner().Add<LampEcho>(
+      [gear = panels.ctrlGears] { return gear->IsEnabled() ? 1 : 0.35f; });
 
   panels.goActionAircraft = AddArea(group, "Action");
   panels.goActionAircraftBT = AddToggleButton(*panels.goActionAircraft,

@@ -45,7 +45,7 @@ Object& AddButtonFace(Object& parent, const ButtonFace& face) {
 CtrlButton& AddToggleButton(Object& parent, const ButtonFace& face) {
   auto& button = AddTwoStateButton<CtrlButton>(parent, face);
   button.textureDesactivate = face.Shown(false);
-  button.textureDesactivate.Back = Rounded(kCard);
+
   return button;
 }
 
