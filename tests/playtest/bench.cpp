@@ -7,7 +7,9 @@
 
 #include "content/island/island.h"
 #include "core/config.h"
-#include "playtest/island_stage.h"
+#include "core/manage_quality.h"
+#include "player/camera/camera_move.h"
+#include "playtest/playthrough.h"
 
 namespace vandrel {
 namespace {
@@ -41,39 +43,58 @@ Vec3 FlightPoint(float progress) {
   return point;
 }
 
-void LookAlongFlight(IslandStage& stage, float progress) {
-  const Vec3 here = FlightPoint(progress * 0.98f);
-  const Vec3 ahead = Normalized(ProjectOnPlane(FlightPoint(progress * 0.98f + 0.02f) - here, kUp));
-  stage.Look(here, here + ahead - kUp * 0.18f);
-}
-
-/// The seconds that each drawn frame took, shortest first.
-std::vector<double> Fly(IslandStage& stage) {
-  const int frames = stage.FramesIn(kFlightSeconds);
-  std::vector<double> times;
-  for (int frame = 0; frame < frames; ++frame) {
-    LookAlongFlight(stage, static_cast<float>(frame) / frames);
-    const double running = SecondsTaken([&] { stage.Frame(); });
-    if (frame % kFramesToADrawnOne == 0)
-      times.push_back(running + SecondsTaken([&] { stage.Draw(); }));
+/// The game's own world, screens and all, with the camera carried along the flight. To the rules
+/// the player is wherever the camera's target is, so parked vehicles and clouds come and go.
+class Flight {
+ public:
+  Flight(const PlaySettings& settings, const Opening& opening)
+      : play_(settings, opening), frames_(static_cast<int>(kFlightSeconds) * settings.Fps) {
+    play_.Draw();
   }
-  std::sort(times.begin(), times.end());
-  return times;
-}
+
+  void Load() {
+    Scenes::Load("FreeFlight");
+    play_.Await("the world", 10, [] { return Scenes::Current() == "FreeFlight"; });
+    play_.Draw();
+  }
+
+  /// The seconds that each drawn frame took, shortest first.
+  std::vector<double> Fly(int quality) {
+    Config::Quality = quality;
+    Config::MyQuality->SetQuality(
+        InverseLerp(QualityLow, QualityHigh, static_cast<float>(quality)));
+    Object& camera = Config::MyCamera->Owner();
+    Config::MyCamera->SetEnabled(false);
+    Config::MyCamera->target = camera;
+
+    std::vector<double> times;
+    for (int frame = 0; frame < frames_; ++frame) {
+      const float progress = 0.98f * static_cast<float>(frame) / static_cast<float>(frames_);
+      const Vec3 here = FlightPoint(progress);
+      const Vec3 ahead = Normalized(ProjectOnPlane(FlightPoint(progress + 0.02f) - here, kUp));
+      camera.SetPose({here, LookRotation(ahead - kUp * 0.18f)});
+
+      const double running = SecondsTaken([&] { play_.Frame(); });
+      if (frame % kFramesToADrawnOne == 0)
+        times.push_back(running + SecondsTaken([&] { play_.Draw(); }));
+    }
+    std::sort(times.begin(), times.end());
+    return times;
+  }
+
+ private:
+  Playthrough play_;
+  int frames_;
+};
 
 void MeasureDrawing(const PlaySettings& settings, Figures& figures) {
-  IslandStage stage(settings, true);
-  const double load_seconds = SecondsTaken([&] {
-    stage.Load();
-    LookAlongFlight(stage, 0);
-    stage.Draw();
-  });
+  Flight flight(settings, {.Drawn = Int2(1280, 720)});
+  const double load_seconds = SecondsTaken([&] { flight.Load(); });
 
   for (const auto& [name, quality] :
        {std::pair("fps_low", QualityLow), std::pair("fps_medium", QualityMedium),
         std::pair("fps_high", QualityHigh)}) {
-    stage.SetQuality(quality);
-    const std::vector<double> times = Fly(stage);
+    const std::vector<double> times = flight.Fly(quality);
     figures[name] = Rounded(times.size() / std::reduce(times.begin(), times.end()));
     if (quality == QualityMedium)
       figures["p99_ms_medium"] = Rounded(times[times.size() * 99 / 100] * 1000);
@@ -86,10 +107,10 @@ void MeasureDrawing(const PlaySettings& settings, Figures& figures) {
 }
 
 void MeasureHeadless(const PlaySettings& settings, Figures& figures) {
-  Config::Quality = QualityMedium;
-  IslandStage stage(settings, false);
-  stage.Load();
-  figures["headless_speed"] = Rounded(kFlightSeconds / SecondsTaken([&] { Fly(stage); }));
+  Flight flight(settings, {});
+  flight.Load();
+  figures["headless_speed"] =
+      Rounded(kFlightSeconds / SecondsTaken([&] { flight.Fly(QualityMedium); }));
 }
 
 }  // namespace

@@ -11,9 +11,8 @@
 
 namespace vandrel {
 
-IslandStage::IslandStage(const PlaySettings& settings, bool draws)
+IslandStage::IslandStage(const PlaySettings& settings)
     : runtime_({.Seed = settings.Seed}), frame_seconds_(1.0f / settings.Fps) {
-  if (!draws) return;
   Runtime::Install<Window>(WindowSettings{.Offscreen = true});
   Runtime::Install<Graphics>(MakeGlRenderer());
 }
@@ -54,13 +53,8 @@ void IslandStage::RunFor(float seconds) {
   for (int left = FramesIn(seconds); left > 0; --left) Frame();
 }
 
-void IslandStage::Draw() {
-  runtime_.Draw();
-  Graphics::Get().WaitUntilDrawn();
-}
-
 Picture IslandStage::Shoot() {
-  Draw();
+  runtime_.Draw();
   return Graphics::Get().ReadScreen();
 }
 

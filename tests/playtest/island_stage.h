@@ -12,8 +12,8 @@ class WeatherChange;
 /// The island under its sky, with the game's own quality rules and a camera that is moved by hand.
 class IslandStage {
  public:
-  /// With `draws` it draws at 1280 by 720 and needs no display.
-  IslandStage(const PlaySettings& settings, bool draws);
+  /// It draws at 1280 by 720 and needs no display.
+  explicit IslandStage(const PlaySettings& settings);
 
   /// Builds the island, and runs its first frame.
   void Load();
@@ -28,8 +28,6 @@ class IslandStage {
   }
   void RunFor(float seconds);
 
-  /// Returns when the last pixel is done.
-  void Draw();
   Picture Shoot();
 
  private:

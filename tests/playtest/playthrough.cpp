@@ -135,8 +135,13 @@ void Playthrough::Board(int vehicle_id) {
   if (vehicle_id != 0 && driven->Id != vehicle_id) throw CaseFailure("another vehicle was boarded");
 }
 
-void Playthrough::Shoot(const std::filesystem::path& file) {
+void Playthrough::Draw() {
   game_.Loop().Draw();
+  Graphics::Get().WaitUntilDrawn();
+}
+
+void Playthrough::Shoot(const std::filesystem::path& file) {
+  Draw();
   if (!Graphics::Get().ReadScreen().SavePng(file))
     throw CaseFailure("cannot write " + file.string());
 }

@@ -51,6 +51,8 @@ class Playthrough {
   /// seated.
   void Board(int vehicle_id);
 
+  /// Returns when the last pixel is done.
+  void Draw();
   void Shoot(const std::filesystem::path& file);
 
  private:

@@ -111,7 +111,7 @@ void Save(const Picture& picture, const std::filesystem::path& file) {
 
 Case ZoneShots(const std::filesystem::path& folder, const PlaySettings& settings) {
   return {"zones", [folder, settings](Figures& figures) {
-            IslandStage stage(settings, true);
+            IslandStage stage(settings);
             LoadAtItsBest(stage);
             for (const View& view : kViews) {
               const Vec3 place = Island().Place(view.Place).Position;
@@ -126,7 +126,7 @@ Case ZoneShots(const std::filesystem::path& folder, const PlaySettings& settings
 
 Case WeatherShots(const std::filesystem::path& folder, const PlaySettings& settings) {
   return {"weather", [folder, settings](Figures& figures) {
-            IslandStage stage(settings, true);
+            IslandStage stage(settings);
             LoadAtItsBest(stage);
             for (const Shot& shot : kShots) {
               Save(Take(stage, shot), folder / fmt::format("weather-{}.png", shot.Name));

@@ -41,13 +41,15 @@ class Grid {
 
   const T& Nearest(Vec2 point) const { return At(CellOf(point)); }
 
+  /// Over the two triangles of each cell, as the terrain is.
   T Blended(Vec2 point) const {
     const Vec2 place = glm::clamp((point + kLandSize / 2) / step_, 0.0f, side_ - 1.001f);
     const Int2 cell(place);
     const Vec2 share = place - Vec2(cell);
     const T* low = &At(cell);
-    return glm::mix(glm::mix(low[0], low[1], share.x),
-                    glm::mix(low[side_], low[side_ + 1], share.x), share.y);
+    const T& corner = low[share.x > share.y ? 1 : side_];
+    return low[0] + (corner - low[0]) * std::max(share.x, share.y) +
+           (low[side_ + 1] - corner) * std::min(share.x, share.y);
   }
 
   /// Calls `visit` with each cell in and just round an area, and its point.

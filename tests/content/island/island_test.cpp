@@ -3,7 +3,9 @@
 #include <set>
 
 #include "content/island/layout.h"
+#include "content/missions/hidden_star_field.h"
 #include "core/layers.h"
+#include "missions/hidden_stars.h"
 #include "platform/physics.h"
 #include "support/scene_test.h"
 
@@ -236,6 +238,38 @@ TEST_F(IslandTest, TheCanyonCanBeFlownBelowTheRadar) {
     EXPECT_FALSE(hit) << Describe(*hit);
   }
   EXPECT_LT(Distance(canyon.back(), Island().Place("nuclear.plant").Position), 400);
+}
+
+TEST_F(IslandTest, EveryHiddenStarIsInTheClearAndWithinReach) {
+  const std::vector<StarsOne*> stars =
+      Make("Stars", [](Object& root) { AddHiddenStars(root); }).GetAllBelow<StarsOne>();
+  EXPECT_EQ(stars.size(), 90u);
+  for (const StarsOne* star : stars) {
+    const Vec3 at = star->Owner().Position();
+    const bool aloft = star->Owner().Get<SphereCollider>()->Radius > 5;
+    SCOPED_TRACE(fmt::format("star {}, over {}", star->ID, Describe(Under(at, 1000))));
+
+    // An aircraft needs a straight run through it, and anyone else a way to walk or sail up.
+    const float girth = aloft ? 7 : 0.5f, run = aloft ? 150 : 6;
+    const auto is_open = [&](float heading) {
+      return !Physics::SphereCast(at, girth, HeadingDirection(heading), run, kAllLayers,
+                                  Triggers::Skip);
+    };
+    bool has_a_way = false;
+    for (float heading = 0; heading < 360; heading += 10) {
+      has_a_way |= is_open(heading) && (!aloft || is_open(heading + 180));
+    }
+    const bool stands_free = Physics::OverlapSphere(at, girth, kAllLayers, Triggers::Skip).empty();
+    const bool alone = std::ranges::none_of(stars, [&](const StarsOne* other) {
+      return other != star && Distance(other->Owner().Position(), at) < 30;
+    });
+    EXPECT_GT(Depth(at), 0);
+    EXPECT_TRUE(has_a_way);
+    EXPECT_TRUE(stands_free);
+    EXPECT_TRUE(alone);
+    EXPECT_LT(Under(at, 0).Distance, aloft ? 500 : 2.2f);
+    EXPECT_LT(std::max(std::abs(at.x), std::abs(at.z)), kMapReach);
+  }
 }
 
 TEST(IslandLayout, NothingSolidDependsOnWhetherItIsDrawnNorFloatsOrSinks) {
