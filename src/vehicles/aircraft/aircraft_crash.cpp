@@ -4,6 +4,7 @@
 #include "vehicles/effects/explode_all.h"
 #include "vehicles/effects/lights_manager.h"
 #include "vehicles/effects/water_splash.h"
+#include "vehicles/turbulence.h"
 
 namespace vandrel {
 namespace {
@@ -36,6 +37,12 @@ void AircraftPhysics::CheckLanding() {
   } else {
     hasWaterLanding ? FailedCrash(0) : SwitchGround(false);
   }
+}
+
+// Water is solid to wheels, so nothing else would stop a land plane from driving on the sea.
+void AircraftPhysics::CheckRollingIntoWater() {
+  const std::optional<WheelHit> touch = FrontWheel->GroundHit();
+  if (!hasWaterLanding && touch && touch->Other->Layer() == WaterLayer) FailedWater(*touch->Other);
 }
 
 void AircraftPhysics::OnCollisionEnter(const Collision& collision) {
@@ -73,6 +80,7 @@ void AircraftPhysics::Wreck(float force, std::string explanation) {
   IsCrashed = true;
   thisRigidbody->SetUseGravity(true);
   thisRigidbody->Drag = 4;
+  Owner().Get<Turbulence>()->SetEnabled(false);
   thisLights->DisableAll();
   StopAll();
   ExplodeAircraft->Explode(force);

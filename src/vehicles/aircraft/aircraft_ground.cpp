@@ -10,6 +10,11 @@
 #include "vehicles/turbulence.h"
 
 namespace vandrel {
+namespace {
+
+constexpr float kParkingTorque = 2000;  ///< newton metres on each wheel
+
+}  // namespace
 
 void AircraftPhysics::SwitchGround(bool start) {
   SettleOnSurface(StatusEnum::Ground, GROUND_ANTIBAR, 1.3f, 3);
@@ -71,6 +76,7 @@ void AircraftPhysics::StepSurface() {
   FrontWheel->SteerAngle = Roll * GROUND_TURN_MAX * GROUND_TURN_CURVE.Evaluate(Speed01);
   ShowSurfaceSpeed();
   Rotate();
+  CheckRollingIntoWater();
 }
 
 void AircraftPhysics::PushOnSurface() {
@@ -92,7 +98,13 @@ void AircraftPhysics::PushOnSurface() {
     thisRigidbody->AddRelativeForce(kForward * (currentThrustCmd * THRUST_MAXSPEED_REALMAX / 3),
                                     ForceMode::Acceleration);
   }
-  for (const Ref<WheelCollider>& wheel : AllWheel) wheel->SetMotorTorque(Thrust);
+
+  // Drag alone would let it creep down a slope for ever.
+  const bool held = AutoHandBrake && Speed < 1;
+  for (const Ref<WheelCollider>& wheel : AllWheel) {
+    wheel->SetMotorTorque(Thrust);
+    wheel->SetBrakeTorque(held ? kParkingTorque : 0);
+  }
 }
 
 // Raises the nose while the pilot pulls at take-off speed, and otherwise holds it level.
@@ -129,7 +141,8 @@ void AircraftPhysics::GearOnOff(bool status) {
   if (GearON) CancelInvoke(&AircraftPhysics::CrashGearOffOnGround);
   if (!AnimGear) return;
   AnimGear->SetFloat("SpeedGear", GearON ? 1 : -1);
-  AnimGear->Play("GearOn", AnimGear->Progress());
+  const bool never_moved = AnimGear->State().empty();  // it is built with its gear down
+  AnimGear->Play("GearOn", never_moved ? 1 : AnimGear->Progress());
   if (!GearON && Status == StatusEnum::Ground) Invoke(&AircraftPhysics::CrashGearOffOnGround, 1.5f);
 }
 

@@ -94,6 +94,7 @@ class AircraftPhysics : public FlyingVehicle, public AircraftTuning, public Airc
 
   // aircraft_crash.cpp
   void CheckLanding();
+  void CheckRollingIntoWater();
   void NoteImpact(Vec3 velocity);
   void CrashGearOffOnGround() { FailedCrash(0); }
   void Wreck(float force, std::string explanation);

@@ -1,0 +1,127 @@
+#include "playtest/aeroplane_stick.h"
+
+#include "content/player/controls/control_keys.h"
+#include "core/utils.h"
+#include "player/control_manager.h"
+#include "player/input/control_settings.h"
+#include "player/widgets/throttles.h"
+#include "playtest/runner.h"
+#include "vehicles/aircraft/aircraft_physics.h"
+
+namespace vandrel {
+namespace {
+
+constexpr float kBestAerobaticBank = 40;  ///< degrees
+
+void Deflect(PadAxis axis, float value) {
+  const float travel = Lerp(AxisBinding{}.DeadZone, 1, std::abs(value));
+  Input::Post(PadAxisEvent{axis, value == 0 ? 0 : Sign(value) * travel});
+}
+
+/// The input that `curve` shapes into `output`.
+float Unshaped(const Curve& curve, float output) {
+  float low = 0, high = 1;
+  for (int i = 0; i < 14; ++i) {
+    const float middle = (low + high) / 2;
+    (curve.Evaluate(middle) < std::abs(output) ? low : high) = middle;
+  }
+  return output == 0 ? 0 : Sign(output) * high;
+}
+
+void HoldRoll(float deflection) {
+  Deflect(PadAxis::LeftX, Unshaped(Config::MyControlSetting->AIRPLANE_ROLL_INPUT, deflection));
+}
+
+/// Degrees, positive to the right.
+float Bank(const AircraftPhysics& plane) { return -Utils::Angle180(plane.Owner().Euler().z); }
+
+float Elevation(Vec3 direction) { return 90 - Angle(kUp, direction); }
+
+float Authority(const AircraftPhysics& plane) {
+  return std::max(plane.ALLCONTROL_SPEED_CURVE.Evaluate(plane.Speed01), 0.1f);
+}
+
+/// Degrees a second.
+float FullTurnRate(const AircraftPhysics& plane) {
+  if (!plane.EasyPitch) return plane.TURN_HD_SPEED / Time::kStep;
+  return Degrees(plane.TURN_EZ_FORCE / plane.thisRigidbody->AngularDrag) *
+         std::cos(Radians(plane.ROLL_EZ_MAX));
+}
+
+}  // namespace
+
+const AircraftPhysics& FlownAeroplane() {
+  const Ref<AircraftPhysics>& plane = Config::MyControl->MyAircraft;
+  if (!plane || !plane->IsDriven()) throw CaseFailure("the player is not in an aeroplane");
+  return *plane;
+}
+
+float TurningRadius(const AircraftPhysics& plane) {
+  return plane.Speed / Radians(FullTurnRate(plane));
+}
+
+float SteepestClimb(const AircraftPhysics& plane) {
+  return plane.EasyPitch ? 0.85f * plane.PITCH_EZ_MAX : 25;
+}
+
+void HoldTrack(float heading) {
+  const AircraftPhysics& plane = FlownAeroplane();
+  // The track trails the nose, so it steers by something between them.
+  const float track =
+      LerpAngle(Heading(plane.thisRigidbody->Velocity()), plane.Owner().Euler().y, 0.6f);
+  const float off = DeltaAngle(track, heading);
+  if (plane.EasyPitch) {
+    const float turning = Degrees(plane.thisRigidbody->AngularVelocity().y);
+    return HoldRoll(Clamp((1.8f * off - 0.5f * turning) / FullTurnRate(plane), -1, 1));
+  }
+  const float bank = kBestAerobaticBank * Clamp(0.7f * off / FullTurnRate(plane), -1, 1);
+  HoldRoll(Clamp(2 * (bank - Bank(plane)) * Time::kStep / plane.ROLL_HD_SPEED, -1, 1));
+}
+
+void HoldClimb(float degrees) {
+  const AircraftPhysics& plane = FlownAeroplane();
+  const float nose = Elevation(plane.Owner().Forward());
+  const float wanted_nose = degrees + 0.8f * (degrees - Elevation(plane.thisRigidbody->Velocity()));
+  const float stall = plane.THRUST_DECROCHE_CURVE.Evaluate(plane.Speed01);
+  if (!plane.EasyPitch) {
+    const float per_step =
+        1.1f * (wanted_nose - nose) * Time::kStep + 8 * stall * plane.TURN_HD_FORCE_DECROCHE;
+    return HoldPitch(Clamp(-per_step / (plane.PITCH_HD_SPEED * Authority(plane)), -1, 1));
+  }
+
+  // The stick asks for an attitude, on top of those that the bank and a low speed ask for.
+  const Vec3 level_right = HeadingDirection(plane.Owner().Euler().y + 90);
+  const float dropping = Degrees(Dot(plane.thisRigidbody->AngularVelocity(), level_right));
+  const float rising = 2 * (wanted_nose - nose) + dropping;
+  const float attitude = nose + rising * plane.PITCH_EZ_SPEED * Time::kStep;
+  const float given = plane.TURN_DECROCHE * std::abs(Bank(plane)) / plane.ROLL_EZ_MAX - 160 * stall;
+  HoldPitch(Clamp((given - attitude) / (plane.PITCH_EZ_MAX * Authority(plane)), -1, 1));
+}
+
+void HoldNoseWheel(float heading) {
+  const AircraftPhysics& plane = FlownAeroplane();
+  const float turning = Degrees(plane.thisRigidbody->AngularVelocity().y);
+  HoldRoll(Clamp((DeltaAngle(plane.Owner().Euler().y, heading) - 0.15f * turning) / 15, -1, 1));
+}
+
+void HoldPitch(float deflection) {
+  Deflect(PadAxis::LeftY, Unshaped(Config::MyControlSetting->AIRPLANE_PITCH_INPUT, deflection));
+}
+
+void HoldThrottle(float lever) {
+  const float push = 8 * (lever - Config::MyControl->ctrlThrottle->positionY);
+  Deflect(PadAxis::RightTrigger, Clamp01(push));
+  Deflect(PadAxis::LeftTrigger, Clamp01(-push));
+}
+
+void HoldBrake(bool on) {
+  if (on != Input::Held(keys::kBrake.Pad)) Input::Post(KeyEvent{keys::kBrake.Pad, on});
+}
+
+void LetGoOfAeroplane() {
+  using enum PadAxis;
+  for (const PadAxis axis : {LeftX, LeftY, LeftTrigger, RightTrigger}) Deflect(axis, 0);
+  HoldBrake(false);
+}
+
+}  // namespace vandrel
