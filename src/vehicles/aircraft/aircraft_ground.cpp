@@ -75,7 +75,7 @@ void AircraftPhysics::StepSurface() {
   }
   FrontWheel->SteerAngle = Roll * GROUND_TURN_MAX * GROUND_TURN_CURVE.Evaluate(Speed01);
   ShowSurfaceSpeed();
-  Rotate();
+  if (!IsHeldStill()) Rotate();
   CheckRollingIntoWater();
 }
 
@@ -99,11 +99,9 @@ void AircraftPhysics::PushOnSurface() {
                                     ForceMode::Acceleration);
   }
 
-  // Drag alone would let it creep down a slope for ever.
-  const bool held = AutoHandBrake && Speed < 1;
   for (const Ref<WheelCollider>& wheel : AllWheel) {
     wheel->SetMotorTorque(Thrust);
-    wheel->SetBrakeTorque(held ? kParkingTorque : 0);
+    wheel->SetBrakeTorque(IsHeldStill() ? kParkingTorque : 0);
   }
 }
 

@@ -92,7 +92,7 @@ class AeroplaneRig {
   }
 
   WheelCollider& AddWheelAt(float x, float z) {
-    constexpr float kRadius = 0.6f, kTravel = 0.4f;
+    constexpr float kRadius = 0.6f, kTravel = 0.32f;
     auto& wheel =
         body_.AddChild("Wheel", {x, gear_.Ground + kRadius + kTravel / 2, z}).Add<WheelCollider>();
     wheel.Radius = kRadius;

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <filesystem>
+
+#include "playtest/play_settings.h"
+#include "playtest/runner.h"
+
+namespace vandrel {
+
+/// Saves each catalogue entry's picture as "vehicle-<id>.png", and "vehicles-<kind>.png" with all
+/// of a kind side by side.
+Case VehicleShots(const std::filesystem::path& folder, const PlaySettings& settings);
+
+}  // namespace vandrel

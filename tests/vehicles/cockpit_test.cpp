@@ -1,0 +1,136 @@
+#include "support/aeroplane_test.h"
+#include "vehicles/cockpit/cockpit_switch.h"
+#include "vehicles/cockpit/instruments.h"
+#include "vehicles/cockpit/tool_engine.h"
+#include "vehicles/cockpit/tool_radio.h"
+#include "vehicles/effects/lights_manager.h"
+
+namespace vandrel {
+namespace {
+
+using enum Config::AircraftEnum;
+
+class CockpitTest : public AeroplaneTest {
+ protected:
+  CockpitTest() { Board(Park(Hawk, kLand)); }
+
+  static const ControlManager& Panel() { return *Config::MyControl; }
+
+  void GetOut() {
+    Config::MyCharacter->InputInteraction(false);
+    RunFor(0.5f);
+  }
+};
+
+TEST_F(CockpitTest, TheEngineCatchesOnlyAfterALongHoldAndUnlessItHasFailed) {
+  Engine& engine = *plane_->MyEngine;
+  Hold(Key::R, 1);
+  EXPECT_FALSE(engine.EngineOn);
+  Hold(Key::W, 2);
+  EXPECT_LT(plane_->Speed, 0.01f);
+
+  engine.isFailure = true;
+  Hold(Key::R, 3);
+  EXPECT_FALSE(engine.EngineOn);
+  RunFor(3);
+  EXPECT_EQ(engine.currentStarting, 0);
+
+  engine.isFailure = false;
+  Hold(Key::R, 2);
+  RunFor(1);
+  EXPECT_TRUE(engine.EngineOn);
+  EXPECT_TRUE(plane_->AudioLoopProp->IsPlaying());
+  EXPECT_TRUE(engine.TextureFireEngine.at(0)->IsActive());
+}
+
+TEST_F(CockpitTest, AnAeroplaneThatIsLeftFallsSilentAndStill) {
+  Hold(Key::R, 2);
+  GetOut();
+  RunFor(1.2f);
+  for (const AudioSource* sound : plane_->Owner().GetAllBelow<AudioSource>()) {
+    EXPECT_FALSE(sound->IsPlaying());
+  }
+  EXPECT_FALSE(plane_->MyEngine->TextureFireEngine.at(0)->IsActive());
+  EXPECT_FALSE(plane_->IsEnabled());
+  EXPECT_TRUE(plane_->thisRigidbody->IsKinematic());
+}
+
+TEST_F(CockpitTest, AnAeroplaneParkedElsewhereLeavesTheEnginePanelAlone) {
+  Hold(Key::R, 2);
+  RunFor(6);
+  const ToolEngine& panel = *Panel().myEngineTool;
+  const float needle = panel.rectAiguille->LocalEuler().z;
+  Park(Cesna, kLand + kRight * 100.0f);
+  RunFor(0.5f);
+  EXPECT_TRUE(panel.goBTStop->IsActiveSelf());
+  EXPECT_FALSE(panel.goBTStart->IsActiveSelf());
+  EXPECT_NEAR(panel.rectAiguille->LocalEuler().z, needle, 0.1f);
+}
+
+TEST_F(CockpitTest, TheStartHintShowsOnThreeBoardingsAndTheSwitchesResetOnEach) {
+  for (int boarding = 1; boarding <= 4; ++boarding) {
+    EXPECT_EQ(Panel().TutoStart->IsActiveSelf(), boarding <= 3) << boarding;
+    EXPECT_FALSE(Panel().myDoor->onOff);
+    hands_.Tap(Key::Digit1);
+    EXPECT_TRUE(Panel().myDoor->onOff);
+    GetOut();
+    Board(*plane_);
+  }
+}
+
+TEST_F(CockpitTest, TheStrobeFlashesTwiceInTwoSecondsHoweverOftenItIsSwitchedOn) {
+  LightsManager& lights = *plane_->thisLights;
+  hands_.Tap(Key::Digit5);
+  ASSERT_TRUE(lights.blightCollision);
+  RunFor(0.7f);
+  lights.SetLightCollision(true);
+
+  int flashes = 0;
+  bool was_lit = false;
+  for (int frame = 0; frame < 190; ++frame) {
+    RunFrames(1);
+    const bool lit = lights.flareCollision.at(0)->Brightness > 0;
+    flashes += lit && !was_lit;
+    was_lit = lit;
+  }
+  EXPECT_EQ(flashes, 4);
+  EXPECT_EQ(lights.flareLeft->Brightness, 0);
+}
+
+TEST_F(CockpitTest, TheRadioAsksForWhatFitsAndSignsOff) {
+  ToolRadio& radio = *Panel().myRadio;
+  hands_.Tap(Key::T);
+  EXPECT_TRUE(radio.isAskedTakeOff);
+  EXPECT_FALSE(radio.isAskedLand);
+  EXPECT_TRUE(RunUntil(15, [&] { return !radio.onOff; }));
+
+  plane_->Owner().SetPosition(kLand + kUp * 300.0f);
+  plane_->SwitchFly();
+  hands_.Tap(Key::T);
+  EXPECT_TRUE(radio.isAskedLand);
+  plane_->SwitchGround(false);
+  EXPECT_FALSE(radio.isAskedTakeOff);
+}
+
+TEST_F(CockpitTest, ChatterComesByItselfUntilThePlayerCutsItOff) {
+  const ToolRadio& radio = *Panel().myRadio;
+  const auto talks = [&] { return radio.onOff; };
+  EXPECT_FALSE(RunUntil(29, talks));
+  ASSERT_TRUE(RunUntil(12, talks));
+  hands_.Tap(Key::T);
+  EXPECT_FALSE(RunUntil(90, talks));
+  EXPECT_FALSE(radio.isAskedTakeOff);
+}
+
+TEST_F(CockpitTest, TheSpeedGaugeShowsThreePlaces) {
+  const ToolSpeed& gauge = *Panel().myToolspeed;
+  plane_->SetEnabled(false);
+  for (const auto& [shown, text] : {std::pair{7.0f, "007"}, {99.8f, "100"}, {-5, "-05"}}) {
+    plane_->Speed = shown / plane_->coefRealVitesse;
+    RunFor(5);
+    EXPECT_EQ(gauge.textSpeed->Text, text);
+  }
+}
+
+}  // namespace
+}  // namespace vandrel
