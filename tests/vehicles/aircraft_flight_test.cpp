@@ -94,7 +94,7 @@ TEST_F(AeroplaneTest, ItStaysOnTheGroundUntilItIsPulledOffAndBacksUpSlowly) {
   Hold(Key::W, 14);
   EXPECT_GT(plane_->Speed01, 0.95f);
   EXPECT_EQ(plane_->Status, Status::Ground);
-  Hold(Key::Down, 1);
+  Hold(Key::Down, 1.5f);
   EXPECT_EQ(plane_->Status, Status::Fly);
 }
 

@@ -22,8 +22,8 @@ const SharedMaterial& Glowing(Blend blending) {
 }
 
 std::vector<Color> FireColors() {
-  return {Color::Hex(0xfff6c8), Color::Hex(0xffb72e), Color::Hex(0xf2601a), Color::Hex(0x5a2412),
-          kSoot};
+  return {Color::Hex(0xfffbe0), Color::Hex(0xffe25a), Color::Hex(0xffac24),
+          Color::Hex(0xf2601a), Color::Hex(0x4a2a1c), kSoot};
 }
 
 ParticleSettings Waiting(ParticleSettings settings) {
@@ -42,10 +42,10 @@ ParticleSettings Burst(int count, ParticleSettings settings) {
 }
 
 ParticleSettings Fireball(float size) {
-  return Burst(36, {.Shape = {.Form = Sphere, .Radius = 0.12f * size},
-                    .StartLifetime = {0.7f, 1.5f},
-                    .StartSpeed = {0.4f * size, 1.6f * size},
-                    .StartSize = {0.4f * size, 0.7f * size},
+  return Burst(60, {.Shape = {.Form = Sphere, .Radius = 0.12f * size},
+                    .StartLifetime = {0.7f, 2.2f},
+                    .StartSpeed = {0.3f * size, 1.9f * size},
+                    .StartSize = {0.25f * size, 0.55f * size},
                     .Spin = {-60, 60},
                     .Acceleration = kUp * (0.9f * size),
                     .Drag = 3,
@@ -176,15 +176,17 @@ Object& AddSplash(Object& parent, float size) {
     return Burst(count, {.Shape = {.Form = Ring, .Radius = 0.15f * size, .Angle = angle},
                          .StartLifetime = {1.2f, 2.2f},
                          .StartSpeed = {0.4f * speed, speed},
-                         .StartSize = {0.15f * size, 0.3f * size},
-                         .StartColor = kFoam,
+                         .StartSize = {0.05f * size, 0.16f * size},
+                         .StartColor = {kFoam.WithAlpha(0.85f), Color::Hex(0xbfe2f5, 0.6f)},
                          .Acceleration = kFalling,
                          .Drag = 0.5f,
-                         .SizeOverLife = {{0, 0.5f}, {1, 1.6f}}});
+                         .SizeOverLife = {{0, 0.5f}, {1, 1.6f}},
+                         .Facing = ParticleFacing::Stretched,
+                         .StretchSeconds = 0.2f});
   };
   const float speed = 5 * std::sqrt(size);
   return AddEffect(parent, "Splash", VehicleSounds().Splash, 1,
-                   {water(40, 80, speed), water(40, 40, 0.8f * speed)});
+                   {water(110, 80, speed), water(130, 40, 0.8f * speed)});
 }
 
 }  // namespace vandrel

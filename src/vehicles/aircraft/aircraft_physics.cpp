@@ -31,6 +31,10 @@ void AircraftPhysics::OnWake() {
   InputChangeControl(false);
 }
 
+void AircraftPhysics::OnStart() {
+  if (!IsDriven()) StopAll();  // it may have been boarded in the frame that made it
+}
+
 void AircraftPhysics::OnStep() {
   if (IsCrashed || !Config::MyControl || Config::MyControl->MyAircraft != this) return;
   Status == StatusEnum::Fly ? StepFlight() : StepSurface();

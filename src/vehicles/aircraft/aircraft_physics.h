@@ -65,7 +65,7 @@ class AircraftPhysics : public FlyingVehicle, public AircraftTuning, public Airc
   void FailedWater(Collider& other);
 
   void OnWake() override;
-  void OnStart() override { StopAll(); }
+  void OnStart() override;
   void OnStep() override;
   void OnFrame() override;
   void OnCollisionEnter(const Collision& collision) override;

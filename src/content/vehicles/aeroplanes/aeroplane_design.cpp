@@ -65,7 +65,7 @@ AircraftTuning ReadHandling(const Table& entry, const Table& curves, const Under
     tuning.PITCH_HD_SPEED = entry["pitch_rate"].Float(10, 180) * Time::kStep;
     tuning.ROLL_HD_SPEED = entry["roll_rate"].Float(10, 360) * Time::kStep;
     tuning.TURN_HD_SPEED = turn_rate * Time::kStep;
-    tuning.TURN_HD_FORCE_DECROCHE = 0.25f;
+    tuning.TURN_HD_FORCE_DECROCHE = 0.15f;
     return tuning;
   }
 
@@ -81,7 +81,8 @@ AircraftTuning ReadHandling(const Table& entry, const Table& curves, const Under
   const float yaw_rate = turn_rate / std::cos(bank);
   tuning.TURN_EZ_FORCE =
       Radians(yaw_rate) * kAeroplaneAngularDrag / (1 - kAeroplaneAngularDrag * Time::kStep);
-  tuning.TURN_DECROCHE = yaw_rate * std::sin(bank) * response;
+  constexpr float kSpinLag = 0.965f;  // its spin trails its axis, and drops the nose a little less
+  tuning.TURN_DECROCHE = kSpinLag * yaw_rate * std::sin(bank) * response;
   return tuning;
 }
 

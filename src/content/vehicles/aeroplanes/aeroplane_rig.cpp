@@ -20,7 +20,7 @@ constexpr float kMass = 1000;
 
 // Any scrape at touchdown is a crash, so what collides is cut away underneath until it clears the
 // ground at these angles with its springs pressed home.
-constexpr float kBellyClearance = 0.6f;
+constexpr float kBellyClearance = 0.8f;
 constexpr float kClearNoseUp = 14, kClearNoseDown = 24, kClearBank = 26;
 
 /// A seaplane lies well off its jetty, and all must be in reach of the same spot on it.
@@ -239,18 +239,18 @@ class AeroplaneRig {
 
   void AddViews() {
     const Vec3 fin = design_.Fins.front().Tip();
-    plane_.CAMERA_DistanceDefault = std::max(11.0f, 0.5f * size_ - design_.TailZ() + 1);
-    plane_.CAMERA_AngleDefault = 12;
-    plane_.CAMERA_VectorUP = 0.6f + 0.75f * fin.y;
+    plane_.CAMERA_DistanceDefault = std::max(11.0f, 0.5f * size_ - 1.25f * design_.TailZ());
+    plane_.CAMERA_AngleDefault = 14;
+    plane_.CAMERA_VectorUP = 0.45f * fin.y;
     plane_.CAMERA_maxAngleCamFollowPitch = design_.Tuning.EasyPitch ? Vec2(25, -15) : Vec2(60, -60);
     plane_.CAMERA_NEARCLIP = 1.5f;
 
-    const Vec3 beside = size_ * Vec3(-0.62f, 0.2f, -0.42f);
+    const Vec3 beside = size_ * Vec3(-0.85f, 0.26f, -0.62f);
     plane_.CameraPostions = {
         body_.AddChild("Chase"),
         model_.Frame.AddChild("ForwardView", design_.Eye, FromEuler({5, 0, 0})),
         body_.AddChild("TailView", {0, fin.y + 0.3f + 0.03f * size_, fin.z}, FromEuler({10, 0, 0})),
-        body_.AddChild("WingView", beside, LookRotation(kForward * (0.15f * size_) - beside))};
+        body_.AddChild("WingView", beside, LookRotation(-beside))};
   }
 
   // It is boarded from the left, ahead of the wing and clear of the hull.

@@ -12,6 +12,10 @@ constexpr float kGap = 0.004f;  ///< at each end of the hinged part, as a share 
 class Skin {
  public:
   explicit Skin(const std::vector<WingStation>& stations) : rings_(WingSections(stations, 6)) {
+    // Two halves with dihedral would leave a slit where they meet.
+    if (stations[0].LeadingEdge.x == 0 && stations[1].LeadingEdge.x > 0) {
+      for (Vec3& point : rings_.front()) point.x = 0;
+    }
     along_.push_back(0);
     for (size_t i = 1; i < stations.size(); ++i) {
       along_.push_back(along_.back() +

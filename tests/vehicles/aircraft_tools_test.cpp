@@ -10,9 +10,9 @@ namespace {
 
 using enum Config::AircraftEnum;
 
-class CockpitTest : public AeroplaneTest {
+class AeroplaneToolsTest : public AeroplaneTest {
  protected:
-  CockpitTest() { Board(Park(Hawk, kLand)); }
+  AeroplaneToolsTest() { Board(Park(Hawk, kLand)); }
 
   static const ControlManager& Panel() { return *Config::MyControl; }
 
@@ -22,7 +22,7 @@ class CockpitTest : public AeroplaneTest {
   }
 };
 
-TEST_F(CockpitTest, TheEngineCatchesOnlyAfterALongHoldAndUnlessItHasFailed) {
+TEST_F(AeroplaneToolsTest, TheEngineCatchesOnlyAfterALongHoldAndUnlessItHasFailed) {
   Engine& engine = *plane_->MyEngine;
   Hold(Key::R, 1);
   EXPECT_FALSE(engine.EngineOn);
@@ -43,7 +43,7 @@ TEST_F(CockpitTest, TheEngineCatchesOnlyAfterALongHoldAndUnlessItHasFailed) {
   EXPECT_TRUE(engine.TextureFireEngine.at(0)->IsActive());
 }
 
-TEST_F(CockpitTest, AnAeroplaneThatIsLeftFallsSilentAndStill) {
+TEST_F(AeroplaneToolsTest, AnAeroplaneThatIsLeftFallsSilentAndStill) {
   Hold(Key::R, 2);
   GetOut();
   RunFor(1.2f);
@@ -55,7 +55,7 @@ TEST_F(CockpitTest, AnAeroplaneThatIsLeftFallsSilentAndStill) {
   EXPECT_TRUE(plane_->thisRigidbody->IsKinematic());
 }
 
-TEST_F(CockpitTest, AnAeroplaneParkedElsewhereLeavesTheEnginePanelAlone) {
+TEST_F(AeroplaneToolsTest, AnAeroplaneParkedElsewhereLeavesTheEnginePanelAlone) {
   Hold(Key::R, 2);
   RunFor(6);
   const ToolEngine& panel = *Panel().myEngineTool;
@@ -67,7 +67,7 @@ TEST_F(CockpitTest, AnAeroplaneParkedElsewhereLeavesTheEnginePanelAlone) {
   EXPECT_NEAR(panel.rectAiguille->LocalEuler().z, needle, 0.1f);
 }
 
-TEST_F(CockpitTest, TheStartHintShowsOnThreeBoardingsAndTheSwitchesResetOnEach) {
+TEST_F(AeroplaneToolsTest, TheStartHintShowsOnThreeBoardingsAndTheSwitchesResetOnEach) {
   for (int boarding = 1; boarding <= 4; ++boarding) {
     EXPECT_EQ(Panel().TutoStart->IsActiveSelf(), boarding <= 3) << boarding;
     EXPECT_FALSE(Panel().myDoor->onOff);
@@ -78,7 +78,7 @@ TEST_F(CockpitTest, TheStartHintShowsOnThreeBoardingsAndTheSwitchesResetOnEach) 
   }
 }
 
-TEST_F(CockpitTest, TheStrobeFlashesTwiceInTwoSecondsHoweverOftenItIsSwitchedOn) {
+TEST_F(AeroplaneToolsTest, TheStrobeFlashesTwiceInTwoSecondsHoweverOftenItIsSwitchedOn) {
   LightsManager& lights = *plane_->thisLights;
   hands_.Tap(Key::Digit5);
   ASSERT_TRUE(lights.blightCollision);
@@ -97,7 +97,7 @@ TEST_F(CockpitTest, TheStrobeFlashesTwiceInTwoSecondsHoweverOftenItIsSwitchedOn)
   EXPECT_EQ(lights.flareLeft->Brightness, 0);
 }
 
-TEST_F(CockpitTest, TheRadioAsksForWhatFitsAndSignsOff) {
+TEST_F(AeroplaneToolsTest, TheRadioAsksForWhatFitsAndSignsOff) {
   ToolRadio& radio = *Panel().myRadio;
   hands_.Tap(Key::T);
   EXPECT_TRUE(radio.isAskedTakeOff);
@@ -112,7 +112,7 @@ TEST_F(CockpitTest, TheRadioAsksForWhatFitsAndSignsOff) {
   EXPECT_FALSE(radio.isAskedTakeOff);
 }
 
-TEST_F(CockpitTest, ChatterComesByItselfUntilThePlayerCutsItOff) {
+TEST_F(AeroplaneToolsTest, ChatterComesByItselfUntilThePlayerCutsItOff) {
   const ToolRadio& radio = *Panel().myRadio;
   const auto talks = [&] { return radio.onOff; };
   EXPECT_FALSE(RunUntil(29, talks));
@@ -122,7 +122,7 @@ TEST_F(CockpitTest, ChatterComesByItselfUntilThePlayerCutsItOff) {
   EXPECT_FALSE(radio.isAskedTakeOff);
 }
 
-TEST_F(CockpitTest, TheSpeedGaugeShowsThreePlaces) {
+TEST_F(AeroplaneToolsTest, TheSpeedGaugeShowsThreePlaces) {
   const ToolSpeed& gauge = *Panel().myToolspeed;
   plane_->SetEnabled(false);
   for (const auto& [shown, text] : {std::pair{7.0f, "007"}, {99.8f, "100"}, {-5, "-05"}}) {
