@@ -9,6 +9,8 @@
 #include "playtest/player_shots.h"
 #include "playtest/scenery_shots.h"
 #include "playtest/screen_shots.h"
+#include "playtest/vehicle_shots.h"
+#include "playtest/vehicle_trials.h"
 
 namespace vandrel {
 namespace {
@@ -32,13 +34,18 @@ int Run(int argc, char** argv) {
   command.add_subcommand("shots", "Photograph the game")
       ->callback([&] {
         std::filesystem::create_directories(folder);
-        cases = {ZoneShots(folder, settings), WeatherShots(folder, settings), PlayerShots(folder)};
+        cases = {ZoneShots(folder, settings), WeatherShots(folder, settings), PlayerShots(folder),
+                 VehicleShots(folder, settings)};
         for (const Int2 size : {Int2(960, 540), Int2(1280, 720), Int2(2560, 1080)}) {
           cases.push_back(ScreenShots(folder, settings, size));
         }
       })
       ->add_option("--out", folder, "The folder for the pictures")
       ->required();
+  int id = 0;
+  command.add_subcommand("vehicles", "Take each vehicle out and bring it back")
+      ->callback([&] { cases = VehicleTrials(settings, id); })
+      ->add_option("--id", id, "Only the vehicle with this id");
   command.add_subcommand("foot", "Walk, jump and glide")->callback([&] {
     cases = FootTrials(settings);
   });

@@ -6,6 +6,7 @@
 #include "platform/sky.h"
 #include "platform/storage.h"
 #include "platform/window.h"
+#include "playtest/save_shot.h"
 #include "support/player_stage.h"
 
 namespace vandrel {
@@ -29,8 +30,7 @@ class Studio {
   void Shoot(std::string_view name) {
     runtime_.Draw();
     const auto file = folder_ / fmt::format("{}.png", name);
-    if (!Graphics::Get().ReadScreen().SavePng(file))
-      throw CaseFailure("cannot write " + file.string());
+    SaveShot(Graphics::Get().ReadScreen(), file);
   }
 
  private:

@@ -8,6 +8,7 @@
 #include "player/control_manager.h"
 #include "playtest/foot_pilot.h"
 #include "playtest/runner.h"
+#include "playtest/save_shot.h"
 #include "ui/manage_dialog.h"
 #include "ui/pickers/selection_ui.h"
 #include "vehicles/vehicle_manager.h"
@@ -142,8 +143,7 @@ void Playthrough::Draw() {
 
 void Playthrough::Shoot(const std::filesystem::path& file) {
   Draw();
-  if (!Graphics::Get().ReadScreen().SavePng(file))
-    throw CaseFailure("cannot write " + file.string());
+  SaveShot(Graphics::Get().ReadScreen(), file);
 }
 
 void SaveEveryVehicleOwned() {

@@ -4,6 +4,7 @@
 #include "content/nature/weather_scene.h"
 #include "platform/render.h"
 #include "playtest/island_stage.h"
+#include "playtest/save_shot.h"
 
 namespace vandrel {
 namespace {
@@ -103,10 +104,6 @@ void LoadAtItsBest(IslandStage& stage) {
   stage.Weather().StartStopTimeAuto(false);
 }
 
-void Save(const Picture& picture, const std::filesystem::path& file) {
-  if (!picture.SavePng(file)) throw CaseFailure("cannot write " + file.string());
-}
-
 }  // namespace
 
 Case ZoneShots(const std::filesystem::path& folder, const PlaySettings& settings) {
@@ -118,7 +115,7 @@ Case ZoneShots(const std::filesystem::path& folder, const PlaySettings& settings
               stage.Look(place + view.From, place + view.At);
               stage.Weather().SetSpecificTime(view.Hour / 24);
               stage.RunFor(kCloudsGatherSeconds);
-              Save(stage.Shoot(), folder / fmt::format("zone-{}.png", view.Name));
+              SaveShot(stage.Shoot(), folder / fmt::format("zone-{}.png", view.Name));
             }
             figures["pictures"] = std::size(kViews);
           }};
@@ -129,7 +126,7 @@ Case WeatherShots(const std::filesystem::path& folder, const PlaySettings& setti
             IslandStage stage(settings);
             LoadAtItsBest(stage);
             for (const Shot& shot : kShots) {
-              Save(Take(stage, shot), folder / fmt::format("weather-{}.png", shot.Name));
+              SaveShot(Take(stage, shot), folder / fmt::format("weather-{}.png", shot.Name));
             }
             figures["pictures"] = std::size(kShots);
           }};

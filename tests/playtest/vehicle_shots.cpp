@@ -2,6 +2,7 @@
 
 #include "content/vehicles/catalogue.h"
 #include "playtest/island_stage.h"
+#include "playtest/save_shot.h"
 #include "vehicles/vehicle_manager.h"
 
 namespace vandrel {

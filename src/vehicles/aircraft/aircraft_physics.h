@@ -89,7 +89,7 @@ class AircraftPhysics : public FlyingVehicle, public AircraftTuning, public Airc
   void StepSurface();
   void PushOnSurface();
   /// Drag alone would let it creep down a slope, so the parking brake then locks the wheels.
-  bool IsHeldStill() const { return AutoHandBrake && Speed < 1; }
+  bool IsHeldStill() const { return AutoHandBrake && GearON && Speed < 1; }
   void Rotate();
   void SettleOnSurface(StatusEnum surface, float anti_roll, float forward_grip, float side_grip);
   void SetSpray(bool on);

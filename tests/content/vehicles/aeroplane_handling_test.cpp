@@ -59,7 +59,6 @@ TEST_P(EveryAeroplane, HoldsItsHeightInAFullTurn) {
   }
   EXPECT_LE(turned, -360);
   EXPECT_LT(strayed, 8);
-  printf("STRAY %d %.1f end %.1f\n", GetParam(), strayed, Where().y - 300 - plane_->SpawnYOffset);
 }
 
 TEST_P(EveryAeroplane, LetsItsPilotOutOntoClearGround) {

@@ -153,12 +153,12 @@ class AeroplaneRig {
     auto& engine = body_.Add<Engine>();
     engine.TextureFireEngine = model_.Flames;
     for (const Ref<Object>& flame : model_.Flames) flame->SetLocalScale(kZero);
-    engine.maxParticleSmoke = design_.DisplaySmoke ? 70 : 22;
+    engine.maxParticleSmoke = design_.DisplaySmoke ? 110 : 22;
     engine.SmokeContainter = model_.Frame.AddChild("Smoke");
 
     const auto add_smoke = [&](Vec3 position, float size) {
       const ParticleSettings smoke = design_.DisplaySmoke
-                                         ? ExhaustSmoke(kWhite.WithAlpha(0.4f), size, 1.4f)
+                                         ? ExhaustSmoke(kWhite.WithAlpha(0.35f), 2 * size, 1.4f)
                                          : ExhaustSmoke(Color::Hex(0xaab0b8, 0.1f), size, 0.6f);
       engine.ParticleSmoke.push_back(
           {engine.SmokeContainter->AddChild("Exhaust", position, kFacingAft)

@@ -1,0 +1,125 @@
+#include "playtest/vehicle_trials.h"
+
+#include "content/island/island.h"
+#include "content/vehicles/aeroplanes/aeroplane.h"
+#include "missions/spawn_one.h"
+#include "player/character/character.h"
+#include "playtest/aeroplane_pilot.h"
+#include "playtest/aeroplane_stick.h"
+#include "playtest/playthrough.h"
+#include "ui/manage_dialog.h"
+#include "vehicles/aircraft/aircraft_physics.h"
+
+namespace vandrel {
+namespace {
+
+/// In the order of the tour, which crosses the mountains and the sea.
+constexpr std::array kAirfields{"middle", "japan",  "nuclear",  "lake",  "church",
+                                "city",   "island", "campaign", "desert"};
+
+/// Where an aeroplane is boarded, and the strip that it flies from.
+struct Base {
+  Vec3 Stand;
+  Runway Strip;
+};
+
+Base Airfield(const std::string& zone) {
+  return {Island().Place(zone + ".apron.1").Position, Island().RunwayNamed(zone)};
+}
+
+/// Between them, the aeroplanes use every base.
+Base BaseOf(int id) {
+  if (!DesignOf(static_cast<Config::AircraftEnum>(id)).IsSeaplane()) {
+    return Airfield(kAirfields[(id - 1) % kAirfields.size()]);
+  }
+  const std::string zone = id % 2 == 0 ? "port" : "lake";
+  return {Island().BerthNamed(zone + ".seaplane_jetty.head").Boat.Position,
+          Island().WaterLaneNamed(zone)};
+}
+
+Opening OwningAllAt(Vec3 place) {
+  return {.Save = [place] {
+    SaveEveryVehicleOwned();
+    SaveLastPosition(place);
+  }};
+}
+
+void BoardAt(Playthrough& play, Vec3 stand, int id) {
+  play.EnterWorld();
+  const auto distance = [&](SpawnOne* spawn) { return Distance(spawn->Owner().Position(), stand); };
+  play.OpenPicker(*std::ranges::min(Object::FindAll<SpawnOne>(), {}, distance), false);
+  play.Board(id);
+}
+
+void GetOut(Playthrough& play) {
+  play.Click(Config::MyManageDialog->GetOutCar->GetBelow<Button>()->Owner());
+  play.Wait(3);
+  if (Config::PlayerControl != Config::PlayerControlEnum::Character ||
+      Character::CurrentStatus() != Character::StatusEnum::Ground) {
+    throw CaseFailure("the player is not back on foot");
+  }
+}
+
+void LandOn(AeroplanePilot& pilot, const Runway& strip) {
+  const Object& body = FlownAeroplane().Owner();
+  const Runway used = FromNearerEnd(strip, body.Position());
+  pilot.Land(used);
+  pilot.Stop();
+  const Vec3 at = Inverse(used.Threshold.Rotation) * (body.Position() - used.Threshold.Position);
+  if (std::abs(at.x) > used.Width / 2 || at.z < 0 || at.z > used.Length) {
+    throw CaseFailure("it stopped off the strip at " + strip.Name);
+  }
+}
+
+void FlyCircuit(const PlaySettings& settings, int id, Figures& figures) {
+  const Base base = BaseOf(id);
+  Playthrough play(settings, OwningAllAt(base.Stand));
+  BoardAt(play, base.Stand, id);
+  figures["vehicle"] = FlownAeroplane().Name;
+  figures["base"] = base.Strip.Name;
+
+  AeroplanePilot pilot([&] { play.Frame(); });
+  pilot.TakeOff(base.Strip);
+  const Pose climbing = FlownAeroplane().Owner().WorldPose();
+  const Pose upwind{climbing.Position + kUp * 150.0f,
+                    AngleAxis(Heading(climbing.Rotation * kForward), kUp)};
+  pilot.FlyTo(upwind.Point({0, 0, 700}));
+  pilot.FlyAlong(upwind.Point({-700, 0, 700}), upwind.Point({-700, 0, -900}), {.Throttle = 0.8f});
+  LandOn(pilot, base.Strip);
+  figures["touchdown_sink"] = std::round(10.0 * FlownAeroplane().colisionSpeedDown) / 10;
+  pilot.StopAt(base.Strip.Along(base.Strip.Length / 2));
+  GetOut(play);
+  figures["seconds"] = std::lround(Time::Now());
+}
+
+/// The least agile aeroplane visits every airfield.
+void FlyTour(const PlaySettings& settings, Figures& figures) {
+  const Base home = Airfield(kAirfields.front());
+  Playthrough play(settings, OwningAllAt(home.Stand));
+  BoardAt(play, home.Stand, static_cast<int>(Config::AircraftEnum::A380));
+
+  AeroplanePilot pilot([&] { play.Frame(); });
+  for (size_t leg = 0; leg < kAirfields.size(); ++leg) {
+    pilot.TakeOff(Airfield(kAirfields[leg]).Strip);
+    LandOn(pilot, Airfield(kAirfields[(leg + 1) % kAirfields.size()]).Strip);
+  }
+  GetOut(play);
+  figures["seconds"] = std::lround(Time::Now());
+}
+
+}  // namespace
+
+std::vector<Case> VehicleTrials(const PlaySettings& settings, int only_id) {
+  std::vector<Case> cases;
+  if (only_id == 0) {
+    cases.push_back({"aeroplane-tour", [settings](Figures& line) { FlyTour(settings, line); }});
+  }
+  for (int id = 1; id <= static_cast<int>(Config::AircraftEnum::F14); ++id) {
+    if (only_id != 0 && id != only_id) continue;
+    cases.push_back({fmt::format("vehicle-{}", id),
+                     [settings, id](Figures& line) { FlyCircuit(settings, id, line); }});
+  }
+  return cases;
+}
+
+}  // namespace vandrel
