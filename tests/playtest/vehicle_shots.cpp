@@ -32,7 +32,7 @@ Picture ContactSheet(const std::vector<Picture>& pictures) {
 
 Case VehicleShots(const std::filesystem::path& folder, const PlaySettings& settings) {
   return {"vehicles", [folder, settings](Figures& figures) {
-            const IslandStage stage(settings, true);
+            const IslandStage stage(settings);
             Instantiate({"Scene", AddVehicleCatalogue});
 
             using enum Config::VehicleTypeEnum;

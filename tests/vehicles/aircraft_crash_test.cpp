@@ -19,6 +19,8 @@ struct Touchdown {
   Outcome Expected;
 };
 
+void PrintTo(const Touchdown& row, std::ostream* out) { *out << row.Name; }
+
 class TouchdownTest : public AeroplaneTest, public testing::WithParamInterface<Touchdown> {
  protected:
   Outcome WhatHappened() const {
@@ -53,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Touchdown{"FloatsOnWater", CL415, true, 0, 5, Outcome::Alights},
                     Touchdown{"FloatsTooFast", CL415, true, 1, 8, Outcome::Sinks},
                     Touchdown{"FloatsOnLand", CL415, false, 0, 5, Outcome::BreaksUp}),
-    [](const auto& row) { return row.param.Name; });
+    testing::PrintToStringParamName());
 
 TEST_F(AeroplaneTest, AMissionsSpeedCapLowersTheLandingLimitToo) {
   Launch(F14, kLand, 6, 1, {8, 0, 0});
@@ -106,7 +108,8 @@ TEST_F(AeroplaneTest, GearLeftUpEndsOnTheBelly) {
   hands_.Tap(Key::G);
   RunFor(0.6f);
   const Object& leg = *plane_->allDestructibleGears.at(1);
-  EXPECT_THAT(Angle(leg.Up(), plane_->Owner().Up()), testing::AllOf(testing::Gt(5), testing::Lt(60)))
+  EXPECT_THAT(Angle(leg.Up(), plane_->Owner().Up()),
+              testing::AllOf(testing::Gt(5), testing::Lt(60)))
       << "it should be on its way up";
   ASSERT_TRUE(ComeDown());
   EXPECT_TRUE(plane_->IsCrashed);

@@ -134,9 +134,9 @@ void AddWheel(MeshBuilder& mesh, Vec3 hub, float radius, float width, Color rim)
                                {radius, -0.55f * half},
                                {radius, 0.55f * half},
                                {0.7f * radius, half}};
-  mesh.Push().Smooth(60).Paint(kRubber).Lathe(hub, kRight, tyre, 12);
+  mesh.Push().Smooth(60).Paint(kRubber).Lathe(hub, kRight, tyre, 10);
   const Vec3 axle = kRight * (half * 1.08f);
-  mesh.Paint(rim).Cylinder(hub - axle, hub + axle, 0.48f * radius, 8).Pop();
+  mesh.Paint(rim).Cylinder(hub - axle, hub + axle, 0.48f * radius, 6).Pop();
 }
 
 }  // namespace vandrel

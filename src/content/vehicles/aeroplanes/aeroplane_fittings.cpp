@@ -10,7 +10,7 @@ constexpr Color kHotMetal = Color::Hex(0x6b6560);
 
 /// Turns a profile that is given in radii across and in `length`s back from the engine's front.
 void Turn(MeshBuilder& mesh, const Powerplant& engine, float length, std::vector<Vec2> profile,
-          int sides = 14) {
+          int sides = 12) {
   for (Vec2& point : profile) point *= Vec2(engine.Radius, length);
   mesh.Lathe(engine.At, -kForward, profile, sides);
 }
