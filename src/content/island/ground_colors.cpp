@@ -3,8 +3,6 @@
 namespace vandrel::landscaping {
 namespace {
 
-constexpr int kPixels = 2048;
-
 // A colour's alpha is how thickly grass grows on it.
 constexpr Color kLushGrass = Color::Hex(0x5c9e3f), kDryGrass = Color::Hex(0x96b94f);
 constexpr Color kAlpineGrass = Color::Hex(0x8a9c58, 0.6f),
@@ -29,8 +27,8 @@ Color GreenLand(const Plan& plan, const Cover& cover, const Cover::Mix& mix, Vec
   if (plan.Uses.Nearest(point) == Use::Wild) {
     if (const auto field = cover.FieldAt(point)) {
       const Color crop = field->Crop.Shaded(
-          0.9f + 0.07f * mix.Farm * Ripple(field->AlongRows / 16) + 0.16f * mix.Mottle);
-      color = Lerp(kHedgerow, crop, InverseLerp(1, 6, field->ToEdge));
+          0.9f + 0.07f * mix.Farm * Ripple(field->AlongRows / 21) + 0.16f * mix.Mottle);
+      color = Lerp(kHedgerow, crop, InverseLerp(0, 7, field->ToEdge));
     }
   }
   return Lerp(color, kForestFloor, mix.Wood);
@@ -65,14 +63,16 @@ Color GroundAt(const Plan& plan, const Cover& cover, Vec2 point) {
 }  // namespace
 
 Picture PaintGround(const Plan& plan, const Cover& cover) {
-  constexpr float kMetres = kLandSize / kPixels;
-  const auto point_of = [](int x, int z) { return (Vec2(x, z) + 0.5f) * kMetres - kLandSize / 2; };
-  Picture colors(kPixels, kPixels);
-  InParallel(kPixels, [&](int z) {
-    for (int x = 0; x < kPixels; ++x) colors.At(x, z) = GroundAt(plan, cover, point_of(x, z));
+  // Pixel (x, z) lies between the samples of the uses from (x, z) to (x + 1, z + 1).
+  const int pixels = plan.Uses.Side() - 1;
+  const auto point_of = [&](int x, int z) {
+    return plan.Uses.PointOf({x, z}) + plan.Uses.Step() / 2;
+  };
+  Picture colors(pixels, pixels);
+  InParallel(pixels, [&](int z) {
+    for (int x = 0; x < pixels; ++x) colors.At(x, z) = GroundAt(plan, cover, point_of(x, z));
   });
 
-  // Pixel (x, z) lies between the samples of the uses from (x, z) to (x + 1, z + 1).
   constexpr float kPatchFade = 9;
   for (const Patch& patch : plan.Patches) {
     plan.Uses.Within(patch.Area.Grown(kPatchFade).Extent(), [&](Int2 cell, Vec2) {
@@ -88,8 +88,8 @@ Picture PaintGround(const Plan& plan, const Cover& cover) {
                patch.Paint.A * InverseLerp(kPatchFade, 0, patch.Area.DistanceTo(point)));
     });
   }
-  InParallel(kPixels, [&](int z) {
-    for (int x = 0; x < kPixels; ++x) {
+  InParallel(pixels, [&](int z) {
+    for (int x = 0; x < pixels; ++x) {
       const auto covered = [&](int dx, int dz) {
         return plan.Uses.At({x + dx, z + dz}) == Use::Covered;
       };

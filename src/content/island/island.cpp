@@ -93,13 +93,14 @@ void AddBorders(Object& island) {
 
 void AddStatics(Object& island, const PreparedIsland::Looks& looks) {
   Object& statics = AddGroup(island, "Statics", GroundLayer);
-  for (const auto& [key, mesh] : looks.Meshes) {
-    auto& renderer = AddGroup(statics, "Square", LayerOf(key.Seen))
-                         .Add<MeshRenderer>(mesh, looks.Finishes[static_cast<int>(key.Surface)]);
-    if (key.Seen == Sight::Near) renderer.AddDistantShape(kNearReach, nullptr);
-    if (key.Seen == Sight::Medium) renderer.AddDistantShape(kMediumReach, nullptr);
+  for (const auto& [key, square] : looks.Fixed.Squares) {
+    const float reach = key.Seen == Sight::Near     ? kNearReach
+                        : key.Seen == Sight::Medium ? kMediumReach
+                                                    : kInfinity;
+    AddGroup(statics, "Square", LayerOf(key.Seen))
+        .Add<SquareRenderer>(square, looks.Finishes[static_cast<int>(key.Surface)], reach);
   }
-  for (const std::vector<GlowPoint>& lamps : looks.Lamps)
+  for (const auto& [square, lamps] : looks.Fixed.Lamps)
     statics.AddChild("Lamps").Add<GlowPoints>(lamps);
 }
 

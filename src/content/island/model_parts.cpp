@@ -62,7 +62,7 @@ void AddBox(const Table& part, Color paint, Finish finish, Mesh& walls, Mesh& pl
 }
 
 /// A pitched roof with its ridge along z, on two triangles of wall.
-void AddGable(const Table& part, Color paint, Mesh& mesh) {
+void AddGable(const Table& part, Color paint, Mesh& mesh, Mesh& undersides) {
   const Vec3 size = part["gable"].As<Vec3>(), half = size / 2.0f;
   const Color roof = part["top"].As<Color>();
   constexpr float kOverhang = 0.6f;
@@ -77,7 +77,7 @@ void AddGable(const Table& part, Color paint, Mesh& mesh) {
     const Vec3 a = flip * Vec3(eave_x, eave_y, -end), b = flip * Vec3(0, size.y, -end);
     const Vec3 c = flip * Vec3(0, size.y, end), d = flip * Vec3(eave_x, eave_y, end);
     AddFace(mesh, {a, b, c, d}, roof);
-    AddFace(mesh, {d, c, b, a}, roof.Shaded(0.7f));
+    AddFace(undersides, {d, c, b, a}, roof.Shaded(0.7f));
   }
 }
 
@@ -161,17 +161,18 @@ std::vector<Model::Skin> SkinsOfPart(const Table& part, Color paint) {
       part.Has("finish")
           ? part["finish"].Choice<Finish>({"plain", "house", "office", "glass", "ribbed", "shiny"})
           : Finish::Plain;
-  Mesh finished, plain, foundation;
+  Mesh finished, plain, trim, foundation;
   if (part.Has("box")) {
     AddBox(part, paint, finish, finished, plain, foundation);
   } else if (part.Has("gable")) {
-    AddGable(part, paint, plain);
+    AddGable(part, paint, plain, trim);
   } else {
     finished = RoundShape(part, paint);
   }
   using enum Model::Skin::Kind;
   return {{finish, Body, std::move(finished)},
           {Finish::Plain, Body, std::move(plain)},
+          {Finish::Plain, Trim, std::move(trim)},
           {Finish::Plain, Foundation, std::move(foundation)}};
 }
 

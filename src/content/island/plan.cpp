@@ -5,7 +5,8 @@
 namespace vandrel::landscaping {
 namespace {
 
-constexpr int kUseSamples = 2049;
+/// The ground is painted as finely, and each of its pixels costs over nine bytes while drawing.
+constexpr int kUseSamples = 1537;
 
 }  // namespace
 

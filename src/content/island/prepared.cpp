@@ -16,20 +16,10 @@
 namespace vandrel::landscaping {
 namespace {
 
-void MergeStatics(PreparedIsland::Looks& looks, const Plan& plan) {
-  Statics statics(plan);
-  for (auto& [key, mesh] : statics.Meshes) {
-    mesh.Vertices.shrink_to_fit();
-    mesh.Indices.shrink_to_fit();
-    looks.Meshes.emplace_back(key, Share(std::move(mesh)));
-  }
-  for (auto& [square, lamps] : statics.Lamps) looks.Lamps.push_back(std::move(lamps));
-}
-
 PreparedIsland::Looks DressForTheEye(Plan& plan) {
   PreparedIsland::Looks looks;
   auto land = std::make_shared<Landscape>(Landscape{.Heights = plan.Names.Heights, .SeaLevel = 0});
-  auto merging = std::async(std::launch::async, [&] { MergeStatics(looks, plan); });
+  auto sorting = std::async(std::launch::async, [&] { looks.Fixed = Statics(plan); });
   auto painting = std::async(std::launch::async, [&] {
     for (int finish = 0; finish < kFinishes; ++finish)
       looks.Finishes[finish] = MakeFinish(static_cast<Finish>(finish));
@@ -43,7 +33,7 @@ PreparedIsland::Looks DressForTheEye(Plan& plan) {
   land->Colors = MakeTexture(PaintGround(plan, cover), TextureWrap::Clamp);
   GrowTrees(*land, plan, cover, countryside);
   looks.Map = MakeTexture(PaintMap(plan, land->Colors->Pixels()), TextureWrap::Clamp);
-  merging.get();
+  sorting.get();
   painting.get();
   looks.Land = std::move(land);
   return looks;
@@ -63,7 +53,7 @@ PreparedIsland Prepare(bool for_the_eye) {
                         for_the_eye ? DressForTheEye(*plan) : Undressed(*plan)};
   plan->DropGrids();
 #ifdef __GLIBC__
-  malloc_trim(0);  // or the workers' heaps keep some 40 MiB that nothing will use again
+  malloc_trim(0);  // or the heap keeps the grids' pages
 #endif
   return island;
 }

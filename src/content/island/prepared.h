@@ -13,8 +13,7 @@ struct PreparedIsland {
   struct Looks {
     std::shared_ptr<const Landscape> Land;
     std::array<SharedMaterial, kFinishes> Finishes;
-    std::vector<std::pair<Statics::Key, SharedMesh>> Meshes;
-    std::vector<std::vector<GlowPoint>> Lamps;
+    Statics Fixed;
     SharedTexture Map;
   };
 

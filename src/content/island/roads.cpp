@@ -177,7 +177,7 @@ void ClaimRoad(Plan& plan, const Road& road) {
   if (road.Closed) line.push_back(line.front());
   for (size_t i = 1; i < line.size(); ++i) {
     const Vec2 a = OnPlan(line[i - 1]), b = OnPlan(line[i]);
-    plan.Claim({{(a + b) / 2.0f, Normalized(b - a)}, {road.Width + 3, Distance(a, b) + 4}},
+    plan.Claim({{(a + b) / 2.0f, Normalized(b - a)}, {road.Width, Distance(a, b) + 4}},
                Use::Covered);
   }
 }

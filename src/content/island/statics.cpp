@@ -12,7 +12,7 @@ constexpr float kWearTile = 23;
 
 /// The farther things are seen from, the more of them share a mesh.
 Int2 SquareOf(Vec3 place, Sight seen) {
-  constexpr float kWidths[] = {200, 450, 700, 1500};
+  constexpr float kWidths[] = {200, 400, 500, 1200};
   return glm::floor(OnPlan(place) / kWidths[static_cast<int>(seen)]);
 }
 
@@ -26,15 +26,19 @@ Statics::Statics(const Plan& plan) {
   for (const Marking& marking : plan.Markings)
     Lay(marking.Corners, marking.Paint, marking.Surface, marking.Seen);
   DrawRoads(*this, plan);
+  for (auto& [key, square] : Squares) {
+    square.Own.Vertices.shrink_to_fit();
+    square.Extent.Add(square.Own.MeasureBounds());
+  }
 }
 
-Mesh& Statics::At(Vec3 place, Finish surface, Sight seen) {
+Square& Statics::At(Vec3 place, Finish surface, Sight seen) {
   const Int2 square = SquareOf(place, seen);
-  return Meshes[{seen, square.x, square.y, surface}];
+  return Squares[{seen, square.x, square.y, surface}];
 }
 
 void Statics::Lay(std::span<const Vec3> corners, Color paint, Finish surface, Sight seen) {
-  Mesh& mesh = At(corners[0], surface, seen);
+  Mesh& mesh = At(corners[0], surface, seen).Own;
   const auto first = static_cast<uint32_t>(mesh.Vertices.size());
   for (uint32_t i = 0; i < corners.size(); ++i) {
     mesh.Vertices.push_back({corners[i], kUp, OnPlan(corners[i]) / kWearTile, paint});
@@ -52,7 +56,10 @@ void Statics::Add(const Prop& prop) {
     const Sight seen = skin.Role == Body   ? model.Seen
                        : skin.Role == Trim ? Sight::Near
                                            : std::min(model.Seen, Sight::Medium);
-    AppendPlaced(At(at.Position, skin.Surface, seen), skin.Shape, at, prop.Scale);
+    Square& square = At(at.Position, skin.Surface, seen);
+    square.Copies.push_back({&skin.Shape, at, prop.Scale});
+    for (const Vertex& vertex : skin.Shape.Vertices)
+      square.Extent.Add(at.Point(vertex.Position * prop.Scale));
   }
   for (const GlowPoint& lamp : model.Lamps)
     Add(GlowPoint{at.Point(lamp.Position * prop.Scale), lamp.Tint, lamp.Radius});
@@ -64,7 +71,7 @@ void Statics::Add(const Slab& slab) {
   const Vec3 down = kUp * -slab.Wall;
   for (size_t i = 0; i < corners.size() && slab.Wall > 0; ++i) {
     const Vec3 from = corners[i], to = corners[(i + 1) % corners.size()];
-    AddFace(At(from, Finish::Plain, Sight::Far), {to + down, to, from, from + down},
+    AddFace(At(from, Finish::Plain, Sight::Far).Own, {to + down, to, from, from + down},
             slab.Paint.Shaded(0.8f));
   }
 }
@@ -81,7 +88,7 @@ void Statics::Add(const PowerLine& line) {
         wire.push_back(Lerp(from, to, t) - kUp * (4 * kSag * t * (1 - t)));
       wires.Tube(wire, 0.12f, 3);
     }
-    AppendPlaced(At(line.Pylons[i].Position, Finish::Plain, Sight::Near), wires.Build(), {});
+    AppendPlaced(At(line.Pylons[i].Position, Finish::Plain, Sight::Near).Own, wires.Build(), {});
   }
 }
 

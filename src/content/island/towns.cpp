@@ -83,6 +83,7 @@ class Town {
 
     const int lots = kind["lots"].Int(0, 6);
     const std::vector<Table> models = RowsOf(kind, "models");
+    const Vec2 scales = kind.Or("scales", Vec2(1));
     for (int lot = 0; lot < lots * lots; ++lot) {
       const Vec2 at = ((Vec2(lot % lots, lot / lots) + 0.5f) / static_cast<float>(lots) - 0.5f) *
                       (side - 2 * kPavement);
@@ -94,7 +95,7 @@ class Town {
       }
       const float facing = std::abs(at.x) > std::abs(at.y) ? Sign(at.x) * 90 : at.y < 0 ? 180 : 0;
       plan_.Put({&plan_.Catalogue.Pick(plan_.Dice.Pick(models), plan_.Dice),
-                 middle.Moved(at, facing), top_});
+                 middle.Moved(at, facing), top_, plan_.Dice.Between(scales.x, scales.y)});
     }
   }
 

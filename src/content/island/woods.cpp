@@ -116,6 +116,7 @@ void GrowTrees(Landscape& land, Plan& plan, const Cover& cover, const Table& cou
   });
   for (const std::vector<Tree>& row : rows)
     land.Trees.insert(land.Trees.end(), row.begin(), row.end());
+  land.Trees.shrink_to_fit();
 }
 
 }  // namespace vandrel::landscaping

@@ -38,6 +38,7 @@ SharedMesh Select(const Mesh& whole, bool windows, const Pose& pivot) {
     vertex.Position = unturn * (vertex.Position - pivot.Position);
     vertex.Normal = unturn * vertex.Normal;
   }
+  mesh.Vertices.shrink_to_fit();
   return mesh.Indices.empty() ? nullptr : Share(std::move(mesh));
 }
 

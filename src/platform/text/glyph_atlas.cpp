@@ -7,7 +7,7 @@
 namespace vandrel {
 namespace {
 
-constexpr int kPageSide = 1024;
+constexpr int kPageSide = 512;
 
 }  // namespace
 
