@@ -209,6 +209,7 @@ void AeroplanePilot::FlyTo(Vec3 point, FlightStyle style, float reach) {
 
 void AeroplanePilot::FlyAlong(Vec3 from, Vec3 to, FlightStyle style) {
   if (Interrupted()) return;
+  if (Dot(WayTo(to), to - from) <= 0) FlyTo(from, style, 150);
   Until(
       "following a line", SecondsTo(to), [&] { return Dot(WayTo(to), to - from) <= 0; },
       [&] { SteerAlong(from, to, style); });
@@ -219,7 +220,7 @@ void AeroplanePilot::FlyToFinal(const Runway& strip) {
   const float to_go = kAimingPoint - at.z;
   const bool is_placed = at.z < -kFinal / 2 && std::abs(at.x) < 0.25f * to_go &&
                          at.y < 0.25f * to_go && OffNose(Heading(WayTo(strip.Along(0)))) < 60;
-  if (is_placed || !Plane().GetEngineOn()) return;
+  if (is_placed) return;
 
   // To one side, from where half a circle leads onto the centre line.
   const float aside = Sign(at.x) * 1.5f * TurningRadius(Plane());
@@ -243,7 +244,7 @@ bool AeroplanePilot::FlyFinal(const Runway& strip) {
         SteerAlong(top, aim + kUp * Plane().SpawnYOffset, {0, clearance});
       });
   if (Interrupted()) return true;
-  if (Plane().GetEngineOn() && IsFlying() && (!is_steady() || height() > 40)) return false;
+  if (IsFlying() && (!is_steady() || height() > 40)) return false;
 
   Until(
       "touching down", 30, [] { return !IsFlying(); },

@@ -42,7 +42,6 @@ class AeroplanePilot {
   /// Joins the line and follows it, heights too, until it has passed `to`.
   void FlyAlong(Vec3 from, Vec3 to, FlightStyle style = {});
   /// Comes in over the strip's threshold, going round again if need be, and returns at touchdown.
-  /// With its engine off it has one try.
   void Land(const Runway& strip);
   /// Does nothing in an aeroplane whose gear cannot be moved.
   void SetGear(bool down);

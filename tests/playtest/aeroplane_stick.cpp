@@ -61,7 +61,7 @@ float TurningRadius(const AircraftPhysics& plane) {
 }
 
 float SteepestClimb(const AircraftPhysics& plane) {
-  return plane.EasyPitch ? 0.85f * plane.PITCH_EZ_MAX : 25;
+  return (plane.GetEngineOn() ? 0.85f : 0.45f) * (plane.EasyPitch ? plane.PITCH_EZ_MAX : 30);
 }
 
 void HoldTrack(float heading) {

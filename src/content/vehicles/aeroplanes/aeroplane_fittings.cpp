@@ -25,6 +25,15 @@ void AddFan(MeshBuilder& mesh, const Powerplant& fan) {
   Turn(mesh.Paint(kHotMetal), fan, length, {{0.56f, 1}, {0.4f, 1.18f}, {0.26f, 1.18f}, {0, 1.4f}},
        10);
 
+  constexpr int kFanBlades = 12;
+  mesh.Push().Move(fan.At - kForward * (0.05f * length)).Scale(Vec3(fan.Radius));
+  for (int i = 0; i < kFanBlades; ++i) {
+    mesh.Turn({0, 0, 360.0f / kFanBlades})
+        .Paint(kHotMetal)
+        .Polygon({kZero, {0.75f, 0.1f, 0}, {0.68f, 0.33f, 0}});
+  }
+  mesh.Pop();
+
   const Vec3 start = fan.At - kForward * (0.15f * length);
   const Vec3 on_cowl = start + Vec3(Normalized(Vec2(fan.Pylon - fan.At)) * (0.85f * fan.Radius), 0);
   mesh.Paint(fan.Paint).Loft(
