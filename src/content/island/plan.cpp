@@ -100,12 +100,13 @@ void Plan::Put(const Prop& prop) {
 }
 
 bool Plan::TryToPut(const Prop& prop, float most_uneven) {
+  constexpr float kElbowRoom = 2.2f;  // the samples of the uses are too far apart to go without
   const Plot footprint = FootprintOf(prop);
   const Vec2 ground = GroundRange(*this, footprint);
   const float top =
       prop.Height.value_or(ground.y) + std::max(prop.Shape->Bulk.Max.y, 3.0f) * prop.Scale;
   if (ground.y - ground.x > most_uneven || top > Ceiling(prop.Where.Origin) ||
-      HighestUse(footprint) > Use::Garden) {
+      HighestUse(footprint.Grown(kElbowRoom)) > Use::Garden) {
     return false;
   }
   Put(prop);
