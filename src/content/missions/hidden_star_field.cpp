@@ -2,7 +2,7 @@
 
 #include "content/kit/theme.h"
 #include "content/missions/mission_sign.h"
-#include "content/missions/spawns.h"
+#include "content/missions/spots.h"
 #include "content/screens/notices.h"
 #include "core/layers.h"
 #include "missions/hidden_stars.h"

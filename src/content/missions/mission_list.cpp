@@ -2,6 +2,7 @@
 
 #include "content/missions/mission_sign.h"
 #include "content/missions/spawns.h"
+#include "content/missions/stages.h"
 #include "missions/spawn_one.h"
 
 namespace vandrel {
@@ -25,19 +26,35 @@ void Define(MissionOne& mission, const Table& row) {
   mission.HideTraffic = row.Or("hide_traffic", false);
 }
 
+/// Builds it once and never wakes it, so that a broken table stops the load and not the mission.
+void Rehearse(const Template& stage, Object& asleep) {
+  Object& trial = asleep.AddChild(stage.Name);
+  stage.Build(trial);
+  trial.DestroyNow();
+}
+
 }  // namespace
+
+std::vector<Table> MissionTables() {
+  std::vector<Table> tables;
+  for (const std::string& file : Table::Load("missions/order.json").ListOf<std::string>()) {
+    tables.push_back(Table::Load("missions/" + file + ".json"));
+  }
+  return tables;
+}
 
 std::vector<MissionOne*> AddMissions(Object& parent, Object& map_icons) {
   std::vector<MissionOne*> missions;
-  for (const std::string& file : Table::Load("missions/order.json").ListOf<std::string>()) {
+  for (const Table& row : MissionTables()) {
     const int id = static_cast<int>(missions.size()) + 1;
     if (id > Config::NbMission && !Config::DEBUG) break;
 
-    const Table row = Table::Load("missions/" + file + ".json");
     SpawnOne& spawn = AddSpawn(parent, row["spawn"]);
     auto& mission = spawn.Owner().Add<MissionOne>();
     mission.Id = id;
     Define(mission, row);
+    mission.MissionTemplate = MissionStage(row);
+    Rehearse(mission.MissionTemplate, parent);
     AddMissionSign(mission, *spawn.AllGO, map_icons);
     missions.push_back(&mission);
   }

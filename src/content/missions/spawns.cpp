@@ -1,38 +1,17 @@
 #include "content/missions/spawns.h"
 
 #include "content/island/island.h"
-#include "core/utils.h"
+#include "content/missions/spots.h"
 #include "missions/spawn_one.h"
 
 namespace vandrel {
 namespace {
 
-template <class Entry>
-const Entry* Find(const std::vector<Entry>& list, const std::string& name) {
-  const auto found = std::ranges::find(list, name, &Entry::Name);
-  return found == list.end() ? nullptr : &*found;
-}
-
-Pose NamedSpot(const Table& name) {
-  const Atlas& island = Island();
-  const auto text = name.As<std::string>();
-  if (const auto* place = Find(island.Places, text)) return place->At;
-  if (const auto* pad = Find(island.Helipads, text)) return pad->At;
-  if (const auto* berth = Find(island.Berths, text)) return berth->Boat;
-  name.Refuse("the name of a place, helipad or berth");
-}
-
-Pose StripSpot(const Table& spot, const char* kind, const std::vector<Runway>& strips) {
-  const Runway* named = Find(strips, spot[kind].As<std::string>());
-  if (!named) spot[kind].Refuse(fmt::format("the name of a {}", kind));
-  const Runway strip = spot.Or("reversed", false) ? named->Reversed() : *named;
-  return {strip.Along(spot.Or("along", 0.0f)), strip.Threshold.Rotation};
-}
-
 /// Where the character appears: on the jetty, or off the vehicle's nose and facing it.
 Pose DefaultStand(const Table& at, const Pose& vehicle, Vec3 offset) {
-  const Berth* berth = at.IsText() ? Find(Island().Berths, at.As<std::string>()) : nullptr;
-  if (berth) return berth->Dry;
+  for (const Berth& berth : Island().Berths) {
+    if (at.IsText() && berth.Name == at.As<std::string>()) return berth.Dry;
+  }
   return {vehicle.Point(offset), LookRotation(vehicle.Rotation * -offset)};
 }
 
@@ -61,15 +40,6 @@ std::vector<int> IdsOr(const Table& row, const char* key) {
 }
 
 }  // namespace
-
-Pose ReadSpot(const Table& spot) {
-  if (spot.IsText()) return NamedSpot(spot);
-  const Pose base = spot.Has("runway") ? StripSpot(spot, "runway", Island().Runways)
-                    : spot.Has("lane") ? StripSpot(spot, "lane", Island().WaterLanes)
-                                       : NamedSpot(spot["place"]);
-  return {base.Point(spot.Or("offset", kZero)),
-          base.Rotation * AngleAxis(spot.Or("turn", 0.0f), kUp)};
-}
 
 SpawnOne& AddSpawn(Object& parent, const Table& row) {
   const Pose at = ReadSpot(row["at"]);

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "content/kit/table.h"
+#include "missions/mission_script.h"
+
+// The props that missions share. Each is read from the mission's table, added below the script's
+// object, and bound to the script. Places are spots (see spots.h).
+
+namespace vandrel {
+
+class ClignoteMesh;
+
+/// {"radius": metres, "at": [spots]}. Each faces along the route, which begins at `start`.
+void AddRings(MissionScript& script, const Table& rings, Vec3 start);
+
+/// {"size": metres across, "at": [one or two spots]}
+void AddBonusStars(MissionScript& script, const Table& stars);
+
+/// {"at": spot, "size": [width, length]}: the end zone, outlined on the ground, and DestinationPos.
+Object& AddEndZone(MissionScript& script, const Table& zone);
+
+/// A pin that hovers over its parent's origin, and keeps its size on screen.
+Object& AddPin(Object& parent, Color color, float height);
+
+/// A bright ring on the ground that blinks once it is told to.
+ClignoteMesh& AddPadMarker(Object& parent, float radius);
+
+/// For a race to create, on a canvas of its own below the parent that it gives.
+Template CountdownOverlay();
+
+/// From the table's optional "rings", "stars" and "finish".
+void AddCommonProps(MissionScript& script, const Table& mission);
+
+/// Adds a script and the common props.
+template <class Script>
+Script& AddScript(Object& root, const Table& mission) {
+  auto& script = root.Add<Script>();
+  AddCommonProps(script, mission);
+  return script;
+}
+
+}  // namespace vandrel
