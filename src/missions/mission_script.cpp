@@ -22,7 +22,9 @@ std::string StarsCollectedLine(int taken, int out_of) {
 MissionGui& MissionScript::Hud() { return *Config::MyManageDialog->myMissionGui; }
 MapGui& MissionScript::Map() { return *Config::MyManageDialog->myMap; }
 
-void MissionScript::Say(const std::string& text, float seconds) { Hud().SetInstruction(text, seconds); }
+void MissionScript::Say(const std::string& text, float seconds) {
+  Hud().SetInstruction(text, seconds);
+}
 
 Routine MissionScript::Until(std::function<bool()> condition) {
   while (!condition()) co_await Seconds(Config::ActiveWaitCoroutineHz);
@@ -118,7 +120,8 @@ void MissionScript::MissionOK(const std::string& text, int stars, float delay) {
   const Ref<VehiclePhysics>& vehicle = Controls().MyVehicle;
   if (vehicle && WinSpawnCharacter) {
     Object& exit = *vehicle->BoardingPoint().FinalOutPos;
-    exit.SetRotation(LookRotation(Utils::V3ToV3ZeroY(WinSpawnCharacter->Position() - exit.Position())));
+    exit.SetRotation(
+        LookRotation(Utils::V3ToV3ZeroY(WinSpawnCharacter->Position() - exit.Position())));
   }
   if (PlaysSuccessSound) World().audioOK->Play();
   Controls().CanvasAllControl->SetActive(false);

@@ -6,6 +6,7 @@
 #include "app/allocator.h"
 #include "playtest/bench.h"
 #include "playtest/foot_trials.h"
+#include "playtest/missions/mission_trials.h"
 #include "playtest/player_shots.h"
 #include "playtest/scenery_shots.h"
 #include "playtest/screen_shots.h"
@@ -39,6 +40,7 @@ int Run(int argc, char** argv) {
         for (const Int2 size : {Int2(960, 540), Int2(1280, 720), Int2(2560, 1080)}) {
           cases.push_back(ScreenShots(folder, settings, size));
         }
+        std::ranges::copy(MissionShots(folder, settings), std::back_inserter(cases));
       })
       ->add_option("--out", folder, "The folder for the pictures")
       ->required();
@@ -46,6 +48,13 @@ int Run(int argc, char** argv) {
   command.add_subcommand("vehicles", "Take each vehicle out and bring it back")
       ->callback([&] { cases = VehicleTrials(settings, id); })
       ->add_option("--id", id, "Only the vehicle with this id");
+  bool every_vehicle = false;
+  CLI::App* missions =
+      command.add_subcommand("missions", "Win and lose each mission")->callback([&] {
+        cases = every_vehicle ? EveryVehicleTrials(settings, id) : MissionTrials(settings, id);
+      });
+  missions->add_option("--id", id, "Only the mission with this id");
+  missions->add_flag("--every-vehicle", every_vehicle, "Win with each vehicle on offer");
   command.add_subcommand("foot", "Walk, jump and glide")->callback([&] {
     cases = FootTrials(settings);
   });

@@ -29,7 +29,8 @@ CheckPoint& AddPath(Object& parent, const Table& nodes, float reach) {
     auto& node = path.AddChild("Node", at.Position, at.Rotation).Add<CheckPoint>();
     node.DistanceOK = row.Or("reach", reach);
     node.FollowStop = row.Or("release", false);
-    if (row.Has("gear")) node.LandingGear = row["gear"].Choice<CheckPoint::Gear>({"keep", "down", "up"});
+    if (row.Has("gear"))
+      node.LandingGear = row["gear"].Choice<CheckPoint::Gear>({"keep", "down", "up"});
     *link = node;
     link = &node.NextGoal;
   }
@@ -46,8 +47,10 @@ void AddPassengers(AeroplaneMission& script, const Table& mission) {
   for (const Table& id : mission["passengers"].Rows()) {
     const auto behind = static_cast<float>(script.Passengers.size());
     const Vec3 waiting(-8 - 1.3f * behind, 0, -2 + 1.2f * behind);
-    auto& walker = root.AddChild("Passenger", aeroplane.Point(waiting), aeroplane.Rotation).Add<ManBrain>();
-    walker.myAnim = MakeCharacterFigure(walker.Owner().AddChild("Model"), id.Int(0, CharacterRows().size() - 1));
+    auto& walker =
+        root.AddChild("Passenger", aeroplane.Point(waiting), aeroplane.Rotation).Add<ManBrain>();
+    walker.myAnim = MakeCharacterFigure(walker.Owner().AddChild("Model"),
+                                        id.Int(0, CharacterRows().size() - 1));
     script.Passengers.push_back({walker, AddWalk(root, aeroplane, waiting, door),
                                  AddWalk(root, aeroplane, door - kRight * behind, waiting)});
   }
@@ -73,7 +76,7 @@ ComputerFlight AddComputerFlight(Object& parent, const Table& flight) {
     spin.speed = 1300;
   }
   auto& engine = aircraft.Owner().Add<AudioSource>();
-  engine.Clip = ENGINE_CLIP;
+  engine.Clip = DesignOf(id).Sounds.Running;
   engine.Loop = true;
   engine.SpatialBlend = 1;
   engine.MinDistance = 30;

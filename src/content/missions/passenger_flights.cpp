@@ -1,3 +1,4 @@
+#include "content/island/onlookers.h"
 #include "content/kit/mesh_builder.h"
 #include "content/kit/theme.h"
 #include "content/missions/actors.h"
@@ -19,7 +20,6 @@
 #include "missions/scripts/tutorial.h"
 #include "platform/animation.h"
 #include "platform/render.h"
-#include "world/bystanders.h"
 
 namespace vandrel {
 namespace {
@@ -60,7 +60,8 @@ void BuildRescue(Object& root, const Table& mission) {
   for (const Table& spot : mission["survivors"].Rows()) {
     const Pose at = ReadSpot(spot);
     Object& survivor = root.AddChild("Survivor", at.Position, at.Rotation);
-    MAKE_BYSTANDER(survivor, variety++).SetEvent.Subscribe(script, &TimeleftMain::MissionFAILEDmandead);
+    MakeOnlooker(survivor, variety++)
+        .SetEvent.Subscribe(script, &TimeleftMain::MissionFAILEDmandead);
   }
 }
 
@@ -87,7 +88,8 @@ void BuildBusyAirport(Object& root, const Table& mission) {
   MeshBuilder cross;
   cross.Turn({0, 0, 45}).Box(kZero, {70, 10, 2}).Box(kZero, {10, 70, 2});
   script.RunwayUnvailable = script.DestinationPos->AddChild("Runway closed", kUp * 34.0f);
-  script.RunwayUnvailable->Add<MeshRenderer>(Share(cross.Build()), MakeMaterial({.Tint = theme::kBrick, .Lit = false}));
+  script.RunwayUnvailable->Add<MeshRenderer>(Share(cross.Build()),
+                                             MakeMaterial({.Tint = theme::kBrick, .Lit = false}));
 }
 
 }  // namespace

@@ -65,8 +65,10 @@ AudioClip Beep(float hertz, float seconds) {
 
 void AddRings(MissionScript& script, const Table& rings, Vec3 start) {
   auto& chain = script.Owner().AddChild("Rings").Add<CheckMat>();
-  chain.matActiveOpaque = MakeMaterial({.Tint = kAmber, .Shine = 0.4f, .Emission = kAmber.Shaded(0.6f)});
-  chain.matInactiveOpaque = MakeMaterial({.Tint = kMist, .Shine = 0.4f, .Emission = kOcean.Shaded(0.3f)});
+  chain.matActiveOpaque =
+      MakeMaterial({.Tint = kAmber, .Shine = 0.4f, .Emission = kAmber.Shaded(0.6f)});
+  chain.matInactiveOpaque =
+      MakeMaterial({.Tint = kMist, .Shine = 0.4f, .Emission = kOcean.Shaded(0.3f)});
   chain.matActiveTrans = Glow(kSun.WithAlpha(0.22f));
   chain.matInactiveTrans = Glow(kSky.WithAlpha(0.07f));
   chain.ValideEvent.Subscribe(script, &MissionScript::ValidCheckpoint);
@@ -80,7 +82,8 @@ void AddRings(MissionScript& script, const Table& rings, Vec3 start) {
   Ref<CheckOne>* link = &script.FirstCheck;
   for (size_t i = 1; i < route.size(); ++i) {
     const Vec3 onward = i + 1 < route.size() ? Normalized(route[i + 1] - route[i]) : kZero;
-    *link = AddRing(chain, {route[i], LookRotation(Normalized(route[i] - route[i - 1]) + onward)}, radius);
+    *link = AddRing(chain, {route[i], LookRotation(Normalized(route[i] - route[i - 1]) + onward)},
+                    radius);
     link = &(*link)->nextCheck;
   }
 }
@@ -106,7 +109,8 @@ Object& AddPin(Object& parent, Color color, float height) {
   static const SharedMesh shape =
       Share(MeshBuilder().Cone({0, 2.2f, 0}, kZero, 0.95f).Sphere({0, 2.6f, 0}, 1.05f).Build());
   Object& pin = parent.AddChild("Pin", kUp * height);
-  AddShape(pin, shape, MakeMaterial({.Tint = color, .Shine = 0.4f, .Emission = color.Shaded(0.45f)}));
+  AddShape(pin, shape,
+           MakeMaterial({.Tint = color, .Shine = 0.4f, .Emission = color.Shaded(0.45f)}));
   auto& sizing = pin.Add<BillBoardTarget>();
   sizing.ClampSize = {0.6f, 60};
   sizing.DistanceRatio = 0.012f;
@@ -132,7 +136,8 @@ Object& AddEndZone(MissionScript& script, const Table& zone) {
     const Vec2 a = corners[i], b = corners[(i + 1) % corners.size()];
     fence.Polygon({{a.x, 0, a.y}, {b.x, 0, b.y}, {b.x, tall, b.y}, {a.x, tall, a.y}});
   }
-  fence.Tint([](Vec3 position, Vec3, Color color) { return color.WithAlpha(position.y > 0 ? 0 : 1); });
+  fence.Tint(
+      [](Vec3 position, Vec3, Color color) { return color.WithAlpha(position.y > 0 ? 0 : 1); });
   AddShape(object, Share(fence.Build()), Glow(kLeaf.WithAlpha(0.85f)));
   AddPin(object, kLeaf, 10);
   return object;
@@ -140,31 +145,38 @@ Object& AddEndZone(MissionScript& script, const Table& zone) {
 
 ClignoteMesh& AddPadMarker(Object& parent, float radius) {
   Object& marker = parent.AddChild("Pad marker", kUp * 0.3f);
-  AddShape(marker, Share(MeshBuilder().Torus(kZero, kUp, radius, 0.04f * radius, 32).Build()), Glow(kSun));
+  AddShape(marker, Share(MeshBuilder().Torus(kZero, kUp, radius, 0.04f * radius, 32).Build()),
+           Glow(kSun));
   return marker.Add<ClignoteMesh>();
 }
 
 Template CountdownOverlay() {
-  return {"Countdown", [](Object& root) {
-            MakeCanvas(root, 20);
-            TextStyle style = OverScenery(kHero);
-            style.Size = 190;
-            Object& word = AddLabel(root, "", style, Anchoring::At(anchor::kCentre, {0, 90}, {500, 230})).Owner();
-            word.Add<AudioSource>();
-            const AnimationClip beat{
-                .Length = 0.9f,
-                .Joints = {{.Scale = {{0, Vec3(1.8f)}, {0.15f, Vec3(1)}, {0.75f, Vec3(0.9f)}, {0.9f, kZero}}}}};
-            word.Add<Animator>(AnimationGraph(
-                {.States = {{"Beat", beat}}, .Transitions = {{.To = "Beat", .Trigger = "Active", .Fade = 0}}}));
-            auto& count = word.Add<CountDown>();
-            count.audioCount3 = Beep(520, 0.25f);
-            count.audioCount0 = Beep(1040, 0.7f);
-            count.allColor = {kCoral, kAmber, kSun, kLeaf};
-          }};
+  return {
+      "Countdown", [](Object& root) {
+        MakeCanvas(root, 20);
+        TextStyle style = OverScenery(kHero);
+        style.Size = 190;
+        Object& word =
+            AddLabel(root, "", style, Anchoring::At(anchor::kCentre, {0, 90}, {500, 230})).Owner();
+        word.Add<AudioSource>();
+        const AnimationClip beat{
+            .Length = 0.9f,
+            .Joints = {
+                {.Scale = {
+                     {0, Vec3(1.8f)}, {0.15f, Vec3(1)}, {0.75f, Vec3(0.9f)}, {0.9f, kZero}}}}};
+        word.Add<Animator>(
+            AnimationGraph({.States = {{"Beat", beat}},
+                            .Transitions = {{.To = "Beat", .Trigger = "Active", .Fade = 0}}}));
+        auto& count = word.Add<CountDown>();
+        count.audioCount3 = Beep(520, 0.25f);
+        count.audioCount0 = Beep(1040, 0.7f);
+        count.allColor = {kCoral, kAmber, kSun, kLeaf};
+      }};
 }
 
 void AddCommonProps(MissionScript& script, const Table& mission) {
-  if (mission.Has("rings")) AddRings(script, mission["rings"], ReadSpot(mission["spawn"]["at"]).Position);
+  if (mission.Has("rings"))
+    AddRings(script, mission["rings"], ReadSpot(mission["spawn"]["at"]).Position);
   if (mission.Has("stars")) AddBonusStars(script, mission["stars"]);
   if (mission.Has("finish")) AddEndZone(script, mission["finish"]);
 }

@@ -62,7 +62,8 @@ Pose StartOf(const Table& spot) {
 Pose ReadSpot(const Table& spot) {
   if (spot.IsText()) return NamedSpot(spot);
   const Pose start = StartOf(spot);
-  Pose pose{start.Point(spot.Or("offset", kZero)), start.Rotation * AngleAxis(spot.Or("turn", 0.0f), kUp)};
+  Pose pose{start.Point(spot.Or("offset", kZero)),
+            start.Rotation * AngleAxis(spot.Or("turn", 0.0f), kUp)};
   if (spot.Has("height")) {
     const Vec2 point = Utils::V3ToV2(pose.Position);
     const float surface = std::max(Island().GroundHeight(point), Island().WaterLevel(point));

@@ -26,7 +26,8 @@ void AircraftAI::OnStep() {
   const CheckPoint& goal = *CurrentGoal;
   const float distance = moveGo(goal.Owner().Position());
   if (distance < goal.DistanceOK && goal.NextGoal) {
-    if (goal.LandingGear != CheckPoint::Gear::Keep) GearOnOff(goal.LandingGear == CheckPoint::Gear::Down);
+    if (goal.LandingGear != CheckPoint::Gear::Keep)
+      GearOnOff(goal.LandingGear == CheckPoint::Gear::Down);
     if (goal.FollowStop) SetStopFollowEvent.Raise();
     CurrentGoal = goal.NextGoal;
   } else if (distance < 0.5f) {
@@ -45,12 +46,14 @@ float AircraftAI::moveGo(Vec3 goal) {
   speedTurn01 = std::min(Lerp(speedTurn01, Clamp01(turn_needed), ACCTURN * dt), turn_needed);
   speedRoll01 = Lerp(speedRoll01, Clamp(way.angleXZ / kFullTurnAngle, -1, 1), ACCROLL * dt);
   if (!isDead) {
-    const Vec3 angles = ToEuler(RotateTowards(body.Rotation(), towards, speedTurn01 * MAXTURN * dt));
+    const Vec3 angles =
+        ToEuler(RotateTowards(body.Rotation(), towards, speedTurn01 * MAXTURN * dt));
     body.SetEuler({angles.x, angles.y, -30 * speedRoll01});
   }
 
   const bool arriving = way.distanceXZ < LANDDISTANCE && !CurrentGoal->NextGoal;
-  speedForward01 = arriving ? Lerp(speedForward01, 0, LANDSPEED * dt) : Lerp(speedForward01, 1, TAKEOFFSPEED * dt);
+  speedForward01 = arriving ? Lerp(speedForward01, 0, LANDSPEED * dt)
+                            : Lerp(speedForward01, 1, TAKEOFFSPEED * dt);
   Vec3 move = body.Forward() * (Speed() * dt);
   if (isDead) move.y = 0;
   body.SetPosition(body.Position() + move);

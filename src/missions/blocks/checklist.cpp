@@ -20,7 +20,9 @@ bool AreLightsOn() {
 
 bool HasCalledTower(const ToolRadio& radio) { return radio.isAskedLand || radio.isAskedTakeOff; }
 
-bool GearRetracts() { return Controls().MyAircraft->hasAnimGear && !Controls().MyAircraft->hasWaterLanding; }
+bool GearRetracts() {
+  return Controls().MyAircraft->hasAnimGear && !Controls().MyAircraft->hasWaterLanding;
+}
 
 }  // namespace
 
@@ -59,7 +61,8 @@ float ChecklistInstruction::LastPause() const { return GearRetracts() ? kPause :
 
 std::vector<Checklist::Line> ChecklistInstructionHeli::Lines() const {
   const auto& texts = Config::AllChecklistHeli;
-  return {{texts[0], AreLightsOn}, {texts[1], [] { return HasCalledTower(*Controls().myRadioHeli); }}};
+  return {{texts[0], AreLightsOn},
+          {texts[1], [] { return HasCalledTower(*Controls().myRadioHeli); }}};
 }
 
 }  // namespace vandrel

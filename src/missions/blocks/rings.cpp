@@ -13,8 +13,10 @@ void CheckOne::stopClignote(bool desactive) {
 void CheckOne::Light(bool active) {
   isActive = active;
   const CheckMat& look = *myCheckmat;
-  Ref(Owner().Get<MeshRenderer>())->SetSurface(active ? look.matActiveTrans : look.matInactiveTrans);
-  if (childRenderer) childRenderer->SetSurface(active ? look.matActiveOpaque : look.matInactiveOpaque);
+  Ref(Owner().Get<MeshRenderer>())
+      ->SetSurface(active ? look.matActiveTrans : look.matInactiveTrans);
+  if (childRenderer)
+    childRenderer->SetSurface(active ? look.matActiveOpaque : look.matInactiveOpaque);
 }
 
 // The mission hides a ring that has been passed, so each reports that once.

@@ -7,8 +7,8 @@ namespace vandrel {
 /// What the rings of one chain share.
 class CheckMat : public Component {
  public:
-  Event<> ValideEvent;  ///< the active ring was passed
-  Event<> MissEvent;    ///< another was entered
+  Event<> ValideEvent;                                ///< the active ring was passed
+  Event<> MissEvent;                                  ///< another was entered
   SharedMaterial matActiveOpaque, matInactiveOpaque;  ///< for a ring's rim
   SharedMaterial matActiveTrans, matInactiveTrans;    ///< for its veil
 };

@@ -7,7 +7,9 @@
 
 namespace vandrel {
 
-inline bool IsPlayerVehicle(const Collider& collider) { return collider.Layer() == PlayerVehicleLayer; }
+inline bool IsPlayerVehicle(const Collider& collider) {
+  return collider.Layer() == PlayerVehicleLayer;
+}
 
 /// In a vehicle or on foot.
 inline bool IsPlayer(const Collider& collider) {

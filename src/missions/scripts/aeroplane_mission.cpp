@@ -12,7 +12,8 @@ Routine AeroplaneMission::CoachEngineStart() {
 }
 
 Routine AeroplaneMission::CoachTakeOff() {
-  Say("Now use the <color=orange>Throttle</color> and the <color=orange>Control Stick</color> to take off.");
+  Say("Now use the <color=orange>Throttle</color> and the <color=orange>Control Stick</color> to "
+      "take off.");
   Controls().TutoPad->SetActive(true);
   Controls().TutoGaz->SetActive(true);
   co_await Until(IsFlying);
@@ -43,7 +44,8 @@ void AeroplaneMission::BoardPassengers() {
 void AeroplaneMission::ManGetOutFct() {
   const Object& body = Aircraft().Owner();
   for (const Passenger& each : Passengers) {
-    each.ManGetOut->Owner().Parent()->SetPose({body.Position() - kUp * Aircraft().SpawnYOffset, body.Rotation()});
+    each.ManGetOut->Owner().Parent()->SetPose(
+        {body.Position() - kUp * Aircraft().SpawnYOffset, body.Rotation()});
     each.Walker->SetGoalAndGo(*each.ManGetOut, false);
   }
 }

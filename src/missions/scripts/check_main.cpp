@@ -13,7 +13,8 @@ Routine CheckMain::MessageInstruction() {
 
 void CheckMain::ApplyRules() {
   if (!isMissionOK || !HasArrived()) return;
-  MissionOK("<color=lime>Great</color>, your passanger is very <color=lime>happy</color> !", 1 + (NbStars > 0) + IsChecklistDone(), 4);
+  MissionOK("<color=lime>Great</color>, your passanger is very <color=lime>happy</color> !",
+            1 + (NbStars > 0) + IsChecklistDone(), 4);
   if (ManGetOutAtEnd) Invoke(&CheckMain::ManGetOutFct, 1);
 }
 

@@ -16,9 +16,12 @@ void FollowMe::StartMission() {
 Routine FollowMe::MessageInstruction() {
   Say("Wait for the <color=orange>President</color>, and follow the <color=lime>Air Force</color>");
   co_await Seconds(8);
-  Say("Check your <color=orange>distance</color> with Air Force. Don't get <color=orange>outrun</color>", 12);
+  Say("Check your <color=orange>distance</color> with Air Force. Don't get "
+      "<color=orange>outrun</color>",
+      12);
   co_await Until([this] { return stepFollowing == Phase::Released; });
-  Say("<color=lime>Great</color>, Runway is not far, <color=orange>Reduce</color> your speed to land.");
+  Say("<color=lime>Great</color>, Runway is not far, <color=orange>Reduce</color> your speed to "
+      "land.");
   co_await CoachApproach();
   co_await AskForBrake();
   Controls().TutoBrake->SetActive(true);
@@ -26,7 +29,8 @@ Routine FollowMe::MessageInstruction() {
 
 void FollowMe::ApplyRules() {
   if (HasArrived()) {
-    MissionOK("<color=lime>Great</color>, the President reach his destination !", 1 + FollowClose + IsChecklistDone(), 4);
+    MissionOK("<color=lime>Great</color>, the President reach his destination !",
+              1 + FollowClose + IsChecklistDone(), 4);
     World().winProgressbar = FollowClose;
     return ManGetOutFct();
   }

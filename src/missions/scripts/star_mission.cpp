@@ -3,7 +3,8 @@
 namespace vandrel {
 
 Routine StarMission::MessageInstruction() {
-  Say("Wait for the <color=orange>Policeman</color>, and go to the <color=lime>Aircraft carrier</color>");
+  Say("Wait for the <color=orange>Policeman</color>, and go to the <color=lime>Aircraft "
+      "carrier</color>");
   co_await Seconds(8);
   Say("Becareful, the runway is very <color=orange>small</color>", 12);
   co_await UntilWithin(900);
@@ -13,7 +14,8 @@ Routine StarMission::MessageInstruction() {
 
 void StarMission::ApplyRules() {
   if (!HasArrived()) return;
-  MissionOK("<color=lime>Great</color>, your passanger is very <color=lime>happy</color> !", StarsForBoth(), 4);
+  MissionOK("<color=lime>Great</color>, your passanger is very <color=lime>happy</color> !",
+            StarsForBoth(), 4);
   ManGetOutFct();
 }
 

@@ -9,14 +9,16 @@ Routine TimeleftMain::MessageInstruction() {
   co_await Seconds(8);
   Say("Go help the survivors. Fly <color=orange>as fast as</color> possible !", 12);
   co_await UntilWithin(1000);
-  Say("<color=orange>Reduce</color> your speed, and land on <color=orange>near</color> the accident");
+  Say("<color=orange>Reduce</color> your speed, and land on <color=orange>near</color> the "
+      "accident");
   co_await AskForBrake();
 }
 
 void TimeleftMain::ApplyRules() {
   if (HasArrived()) {
     const bool in_good_time = TimeLeft >= World().CurrentMission->Palier3Stars;
-    MissionOK("<color=lime>Great</color>, your <color=lime>have saved</color> all the passengers !", 1 + in_good_time + IsChecklistDone(), 3);
+    MissionOK("<color=lime>Great</color>, your <color=lime>have saved</color> all the passengers !",
+              1 + in_good_time + IsChecklistDone(), 3);
     World().winScore = TimeLeft;
     if (audioEnd) audioEnd->PlayDelayed(1);
     return;
@@ -27,7 +29,9 @@ void TimeleftMain::ApplyRules() {
   if (TimeLeft == 0) MissionFAILED("You take too much time...", Verdict::Delayed);
 }
 
-void TimeleftMain::MissionFAILEDmandead() { MissionFAILED("You have hurt the man...", Verdict::Delayed); }
+void TimeleftMain::MissionFAILEDmandead() {
+  MissionFAILED("You have hurt the man...", Verdict::Delayed);
+}
 
 void TimeleftMain::ShowTime() const {
   Hud().SetScore(fmt::format("Timeleft : <color=orange>{} sec</color>", std::lround(TimeLeft)));

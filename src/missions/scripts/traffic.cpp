@@ -9,13 +9,16 @@ void Traffic::StartMission() {
   RunwayUnvailable->SetActive(false);
   Hud().SetScore2("---");
   BoardPassengers();
-  for (const Flight& flight : std::span(Others).first(2)) flight.Aircraft->SetGoalAndGo(*flight.Path);
+  for (const Flight& flight : std::span(Others).first(2))
+    flight.Aircraft->SetGoalAndGo(*flight.Path);
 }
 
 Routine Traffic::MessageInstruction() {
   Say("Wait for your <color=orange>Passenger</color>, and go to <color=lime>Campaign Town</color>");
   co_await Seconds(8);
-  Say("<color=orange>Becareful</color>, there is a lot of <color=orange>traffic</color> at this airport", 10);
+  Say("<color=orange>Becareful</color>, there is a lot of <color=orange>traffic</color> at this "
+      "airport",
+      10);
   co_await Until([this] { return StepMission >= Phase::Holding; });
   Say("<color=red>Wait !</color> Runway is <color=red>not free</color>, you cannot land !");
   co_await Seconds(8);
@@ -28,7 +31,8 @@ Routine Traffic::MessageInstruction() {
 void Traffic::ApplyRules() {
   if (HasArrived()) {
     if (StepMission != Phase::Cleared) return MissionFAILED("You were not allowed to land...");
-    MissionOK("<color=lime>Great</color>, your passanger reach his destination !", StarsForBoth(), 4);
+    MissionOK("<color=lime>Great</color>, your passanger reach his destination !", StarsForBoth(),
+              4);
     return Invoke(&Traffic::ManGetOutFct, 1);
   }
 
@@ -45,7 +49,8 @@ void Traffic::ApplyRules() {
 void Traffic::Hold() {
   TimeLeft -= Time::Delta();
   if (TimeLeft > 0) {
-    return Hud().SetScore2(fmt::format("Waiting : <color=orange>{} sec</color>", std::lround(TimeLeft)));
+    return Hud().SetScore2(
+        fmt::format("Waiting : <color=orange>{} sec</color>", std::lround(TimeLeft)));
   }
   StepMission = Phase::Cleared;
   RunwayUnvailable->SetActive(false);

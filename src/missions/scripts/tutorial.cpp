@@ -7,7 +7,8 @@ Routine Tutorial::MessageInstruction() {
   Controls().TutoStart->SetActive(false);
   Say("Hello young pilot, welcome to <color=lime>TRUV</color> !");
   co_await Seconds(3.5f);
-  Say("For your first flight, you will <color=orange>take off</color> and <color=orange>land</color> at <color=lime>Port City</color>");
+  Say("For your first flight, you will <color=orange>take off</color> and "
+      "<color=orange>land</color> at <color=lime>Port City</color>");
   co_await Seconds(5);
   co_await CoachEngineStart();
   Say(kPraise);
@@ -28,7 +29,8 @@ Routine Tutorial::MessageInstruction() {
 
 void Tutorial::ApplyRules() {
   if (!HasArrived()) return;
-  MissionOK("<color=lime>Great</color>, your first flight is a real success !", 1 + (NbStars > 0) + IsChecklistDone(), 4);
+  MissionOK("<color=lime>Great</color>, your first flight is a real success !",
+            1 + (NbStars > 0) + IsChecklistDone(), 4);
 }
 
 }  // namespace vandrel

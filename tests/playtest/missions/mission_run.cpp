@@ -1,0 +1,84 @@
+#include "playtest/missions/mission_run.h"
+
+#include "content/missions/mission_list.h"
+#include "content/missions/spots.h"
+#include "content/player/controls/control_keys.h"
+#include "core/progress.h"
+#include "missions/mission_one.h"
+#include "missions/spawn_one.h"
+#include "missions/vandrel.h"
+#include "playtest/runner.h"
+#include "ui/dialogs/lost_gui.h"
+#include "ui/manage_dialog.h"
+
+namespace vandrel {
+namespace {
+
+Opening OpeningFor(int id, bool drawn) {
+  Opening opening{.Developer = id > Config::NbMission};
+  if (drawn) opening.Drawn = Int2(1280, 720);
+  opening.Save = [id] {
+    SaveEveryVehicleOwned();
+    for (int earlier = 1; earlier < id; ++earlier) RecordWin(earlier, 1);
+    SaveLastPosition(ReadSpot(MissionTables().at(id - 1)["spawn"]["at"]).Position);
+  };
+  return opening;
+}
+
+bool IsShown(const Ref<Object>& dialog) { return dialog->IsActive(); }
+
+}  // namespace
+
+MissionRun::MissionRun(const PlaySettings& settings, int id,
+                       std::optional<std::filesystem::path> picture)
+    : Play(settings, OpeningFor(id, picture.has_value())),
+      Row(MissionTables().at(id - 1)),
+      id_(id),
+      picture_(std::move(picture)) {
+  Play.EnterWorld();
+}
+
+MissionOne& MissionRun::Mission() const { return *Config::MyVandrel->AllMissions.at(id_ - 1); }
+
+void MissionRun::Begin(int vehicle_id) {
+  Play.Wait(1);
+  Play.OpenPicker(*Mission().mySpawn, true);
+  Play.Board(vehicle_id);
+  Play.Await("the briefing", 10, [] {
+    return IsShown(Config::MyManageDialog->LoadingMission) && Playthrough::Shown("GO");
+  });
+  Play.Click("GO");
+  Play.Await("the mission to begin", 10, [] { return Config::MissionStep == MissionRunning; });
+  Play.Frame();
+  script_ = Config::MyVandrel->CurrentMissionTemplate->Get<MissionScript>();
+}
+
+void MissionRun::WorkChecklist() {
+  const bool has_cabin = Config::PlayerControl == Config::PlayerControlEnum::Airplane;
+  if (has_cabin) {
+    Play.Tap(keys::kDoors.Board);
+    Play.Tap(keys::kSeatbelt.Board);
+  }
+  for (const KeyPair& key : {keys::kPositionLights, keys::kStrobe, keys::kRadio})
+    Play.Tap(key.Board);
+}
+
+void MissionRun::Photograph() {
+  if (picture_) Play.Shoot(*picture_);
+}
+
+int MissionRun::AwaitStars() {
+  const ManageDialog& hub = *Config::MyManageDialog;
+  Play.Await("the win", 20, [&] { return IsShown(hub.WinUI) || Config::Step == StepLost; });
+  if (Config::Step == StepLost) throw CaseFailure("lost: " + Config::MyVandrel->LostExplication);
+  return Config::MyVandrel->winFinalStar;
+}
+
+std::string MissionRun::AwaitLoss() {
+  const ManageDialog& hub = *Config::MyManageDialog;
+  Play.Await("the loss", 20, [&] { return IsShown(hub.LostUI) || IsShown(hub.WinUI); });
+  if (IsShown(hub.WinUI)) throw CaseFailure("it was won");
+  return hub.myLostGui->txtExplication->Text();
+}
+
+}  // namespace vandrel

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "content/kit/table.h"
+#include "missions/mission_script.h"
+#include "playtest/playthrough.h"
+
+namespace vandrel {
+
+class MissionOne;
+
+/// One mission in the real game, for a player who has won those before it. A plan finds it just
+/// after the briefing's GO, and may return as soon as it has nothing more to do.
+class MissionRun {
+ public:
+  /// With a `picture` file the game is drawn, and Photograph writes to that.
+  MissionRun(const PlaySettings& settings, int id,
+             std::optional<std::filesystem::path> picture = {});
+
+  Playthrough Play;
+  const Table Row;  ///< the mission's table
+
+  // For plans
+
+  template <class Kind = MissionScript>
+  Kind& Script() const {
+    return dynamic_cast<Kind&>(*script_);
+  }
+  bool IsOver() const { return script_->isFinnished || Config::Step == StepLost; }
+
+  /// A pilot whose manoeuvres end with the mission.
+  template <class Pilot>
+  Pilot Hire() {
+    Pilot pilot([this] { Play.Frame(); });
+    pilot.Interrupted = [this] { return IsOver(); };
+    return pilot;
+  }
+
+  /// Does all of the checklist that can be done on the ground.
+  void WorkChecklist();
+  /// Marks the moment that shows best what the mission is about.
+  void Photograph();
+
+  // For whoever runs the plans
+
+  MissionOne& Mission() const;
+  /// From the spawn to the GO of the briefing; 0 for the spawn's own vehicle.
+  void Begin(int vehicle_id);
+  /// Each waits for its dialog, and fails the case on the other outcome.
+  int AwaitStars();
+  std::string AwaitLoss();
+
+ private:
+  int id_;
+  std::optional<std::filesystem::path> picture_;
+  Ref<MissionScript> script_;
+};
+
+}  // namespace vandrel
