@@ -49,7 +49,7 @@ void MissionRun::Begin(int vehicle_id) {
   });
   Play.Click("GO");
   Play.Await("the mission to begin", 10, [] { return Config::MissionStep == MissionRunning; });
-  Play.Frame();
+  Play.Wait(0.5f);
   script_ = Config::MyVandrel->CurrentMissionTemplate->Get<MissionScript>();
 }
 
@@ -78,7 +78,7 @@ std::string MissionRun::AwaitLoss() {
   const ManageDialog& hub = *Config::MyManageDialog;
   Play.Await("the loss", 20, [&] { return IsShown(hub.LostUI) || IsShown(hub.WinUI); });
   if (IsShown(hub.WinUI)) throw CaseFailure("it was won");
-  return hub.myLostGui->txtExplication->Text();
+  return hub.myLostGui->txtExplication->Text;
 }
 
 }  // namespace vandrel

@@ -76,6 +76,7 @@ void Rescue(MissionRun& run) {
 }
 
 void Dawdle(MissionRun& run) {
+  run.Hire<AeroplanePilot>().StartEngine();
   run.Play.Await("the time to run out", 600, [&] { return run.IsOver(); });
 }
 
