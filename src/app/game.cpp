@@ -4,11 +4,34 @@
 
 #include "content/scenes/scenes.h"
 #include "core/config.h"
+#include "platform/ads.h"
+#include "platform/analytics.h"
 #include "platform/application.h"
 #include "platform/audio.h"
+#include "platform/device.h"
+#include "platform/http.h"
+#include "platform/links.h"
+#include "platform/native.h"
 #include "platform/render.h"
+#include "services/ads/reward_panel.h"
 
 namespace vandrel {
+namespace {
+
+/// Consent, attribution and store reviews keep their null twins, which are true of the desktop.
+void InstallDesktopServices(const GameSettings& settings) {
+  InstallService(MakeDesktopAds(RewardPanel::Play));
+  InstallService(MakeDesktopPlugin());
+  if (settings.Developer) InstallService(MakeLoggedAnalytics());
+  // A game with no display must repeat exactly, so nothing of the machine or the network reaches
+  // it.
+  if (!settings.Display || settings.Display->Offscreen) return;
+  InstallService(MakeDesktopDevice());
+  InstallService(MakeHttpsClient());
+  InstallService(MakeDesktopLinkOpener());
+}
+
+}  // namespace
 
 Game::Game(const GameSettings& settings)
     : storage_(settings.DataFolder ? Storage(*settings.DataFolder) : Storage()),
@@ -19,6 +42,7 @@ Game::Game(const GameSettings& settings)
     Runtime::Install<Graphics>(MakeGlRenderer());
   }
   if (settings.Sound) Runtime::Install<AudioSystem>(OpenSpeakers());
+  InstallDesktopServices(settings);
   AddGameContent(settings.Mission);
   Scenes::Load(settings.Mission == 0 ? "Menu" : "FreeFlight");
 }

@@ -2,16 +2,34 @@
 
 #include <string>
 
-#include "platform/scene.h"
+#include "platform/attribution.h"
+#include "services/first_instance.h"
 
 namespace vandrel {
 
-/// Reports events to the install-attribution service.
-class TenjinManager : public Component {
+/// Reports events and ad revenue to the install-attribution service. With no key for the build's
+/// store it reports nothing.
+class TenjinManager : public FirstInstance<TenjinManager> {
  public:
-  static inline Ref<TenjinManager> Instance;
+  struct SDKKeys {
+    std::string google, amazon, apple;
+  };
 
-  void LogEvent(const std::string& /*eventName*/) {}
+  SDKKeys sdkKeys;
+
+  void LogEvent(const std::string& eventName);
+  void LogEvent(const std::string& eventName, int eventValue);
+  void LogAdMobImpressionFromJSON(const std::string& json);
+  std::string GetInstallationId();
+  /// Only once the ad network has been started, which waits for consent.
+  void TenjinConnect();
+
+  void OnStart() override;
+
+ private:
+  AttributionAccount Account() const;
+  /// Null when attribution is off.
+  AttributionService* Open() const;
 };
 
 }  // namespace vandrel

@@ -12,7 +12,7 @@ namespace vandrel {
 bool IsInterstitialReady();
 bool IsInterstitialLoading();
 void PreloadInterstitials();
-/// Shows one, behind the wait screen if it has to be loaded first.
+/// Shows one after the wait screen, once it has loaded. Until then the game goes on.
 void ShowInterstitialAd();
 /// Shows one that is ready, or else sees to it that one will be. Returns whether it showed.
 bool ShowReadyInterstitial();

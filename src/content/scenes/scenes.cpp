@@ -3,6 +3,8 @@
 #include "content/player/player_rig.h"
 #include "content/screens/cues.h"
 #include "content/screens/notices.h"
+#include "content/services/settings_file.h"
+#include "content/services/third_party.h"
 #include "core/start_up.h"
 
 namespace vandrel {
@@ -17,11 +19,13 @@ void BuildClick(Object& root) {
 void BuildServices(Object& root) {
   root.Add<DontDestroy>();
   root.Add<MasterManager>();
+  AddPublisherServices(root);
 }
 
 }  // namespace
 
 void AddGameContent(int start_mission) {
+  ServiceSettings::Get() = ReadServiceSettings();
   BindControls();
   AddCharacterResources();
   Resources::Add({"ClicButton", BuildClick});

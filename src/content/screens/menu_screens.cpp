@@ -3,6 +3,7 @@
 #include "content/screens/cues.h"
 #include "content/screens/shop_screen.h"
 #include "content/screens/symbols.h"
+#include "content/services/service_screens.h"
 #include "ui/menu/menu46.h"
 #include "ui/menu/shop_ui.h"
 #include "ui/ornaments.h"
@@ -89,6 +90,7 @@ void AddOptions(Menu46& menu) {
   menu.optSound = add("Mute all sound", "volume_off", &Menu46::onClickOptionSound);
   menu.optLefthand = add("Left hand (cars and boats)", "back_hand", &Menu46::onClickOptionLefthand);
   menu.optGreenBlood = add("Green blood", "water_drop", &Menu46::onClickGreenBlood);
+  AddPrivacyButton(page.Body);
   AddBack(menu, page);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/application.h"
 #include "platform/input.h"
 #include "platform/storage.h"
+#include "services/consent/personalisation_manager.h"
 #include "ui/menu/shop_ui.h"
 #include "ui/services.h"
 
@@ -40,7 +41,16 @@ void Menu46::OnWake() {
 void Menu46::OnStart() {
   FreezeGame(false);
   SelectUi(Screen::None);
-  OnConsentFlowComplete();
+  const Ref<PersonalisationManager>& consent = PersonalisationManager::Instance;
+  if (!consent) return OnConsentFlowComplete();
+  PersonalisationManager::OnRequestPersonalisationScreenShow.Subscribe(*this, [this](bool& shown) {
+    SelectUi(Screen::AdUnpersonalised);
+    shown = true;
+  });
+  PersonalisationManager::OnRequestPersonalisationScreenHide.Subscribe(
+      *this, [this] { Screens.at(Screen::AdUnpersonalised)->SetActive(false); });
+  consent->DoAuthFlow(
+      *this, [this] { OnConsentFlowComplete(); }, false, "Loading");
 }
 
 void Menu46::OnConsentFlowComplete() {
@@ -211,7 +221,9 @@ void Menu46::onClickOptionSound() {
 void Menu46::onClickOptionLefthand() { SaveOption(Config::leftHand, "lefthand", *optLefthand); }
 void Menu46::onClickGreenBlood() { SaveOption(Config::greenBlood, "greenblood", *optGreenBlood); }
 
-void Menu46::onClickAdUnpersonalised() {}
+void Menu46::onClickAdUnpersonalised() {
+  PersonalisationManager::Instance->OnContinueButtonClicked();
+}
 
 void Menu46::onClickPersonalisationManage() {
   personalisationCheckboxGO->SetActive(!personalisationCheckboxGO->IsActiveSelf());
