@@ -1,10 +1,12 @@
 #include "core/config.h"
 #include "core/cos_sin_fast.h"
 #include "core/layers.h"
+#include "missions/mission_one.h"
 #include "platform/animation.h"
 #include "player/camera/camera_move.h"
 #include "support/scene_test.h"
 #include "world/beacons.h"
+#include "world/billboards.h"
 #include "world/blinkers.h"
 #include "world/bystanders.h"
 #include "world/lifetimes.h"
@@ -101,6 +103,26 @@ TEST_F(Scenery, RunwayHalosGrowWithTheCamerasDistance) {
     RunFrames(6);
     EXPECT_NEAR(group.Owner().GetBelow<Light>()->Range, range, 0.1f);
   }
+}
+
+TEST_F(Scenery, AMissionsMarkerFacesTheCameraAndKeepsWithinItsSizes) {
+  Object& camera = Make("Camera", [](Object& it) { it.Add<CameraMove>().SetEnabled(false); });
+  Config::MyCamera = camera.Get<CameraMove>();
+  camera.SetEuler({20, 70, 0});
+  Ref<MissionOne> mission;
+  Ref<Object> marker;
+  Make("Mission", [&](Object& root) {
+    mission = root.Add<MissionOne>();
+    mission->SetEnabled(false);
+    marker = root.AddChild("Far").AddChild("Marker");
+    marker->Add<BillBoard>().ClampSize = {2, 30};
+  });
+  for (const auto& [distance, scale] : {std::pair{50.0f, 6.5f}, {0, 2}, {4000, 30}}) {
+    mission->RealtimeDistance = distance;
+    RunFrames(1);
+    EXPECT_THAT(marker->LocalScale(), IsNear(Vec3(scale), 0.01f));
+  }
+  EXPECT_THAT(marker->Forward(), IsNear(camera.Forward(), 0.001f));
 }
 
 TEST_F(Scenery, ALightBarDoesWithTheLampsThatItHas) {
