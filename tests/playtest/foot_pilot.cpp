@@ -1,4 +1,4 @@
-#include "../../../../tmp/player/tests/playtest/foot_pilot.h"
+#include "playtest/foot_pilot.h"
 
 #include "core/layers.h"
 #include "core/utils.h"

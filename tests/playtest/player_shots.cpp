@@ -1,4 +1,4 @@
-#include "../../../../tmp/player/tests/playtest/player_shots.h"
+#include "playtest/player_shots.h"
 
 #include "content/nature/climate.h"
 #include "content/player/characters.h"
