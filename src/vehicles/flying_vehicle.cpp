@@ -22,4 +22,14 @@ void FlyingVehicle::ShowStartHint(Object& hint, const char* key) {
   Preferences::Save();
 }
 
+void FlyingVehicle::Coast(Vec3 direction, float slowing) {
+  JumpOutSpeed = Lerp(JumpOutSpeed, 0, slowing * Time::kStep);
+  thisRigidbody->SetVelocity(direction * JumpOutSpeed + kUp * thisRigidbody->Velocity().y);
+}
+
+void FlyingVehicle::FallFaster(float most) {
+  CountMaxFreefall = std::min(CountMaxFreefall + 3 * Time::kStep, most);
+  thisRigidbody->AddForce(-kUp * (CountMaxFreefall + 7), ForceMode::Acceleration);
+}
+
 }  // namespace vandrel

@@ -140,11 +140,8 @@ void AircraftPhysics::JumpOut() {
 }
 
 void AircraftPhysics::GlideEmpty() {
-  JumpOutSpeed = Lerp(JumpOutSpeed, 0, 0.15f * Time::Delta());
-  thisRigidbody->SetVelocity(Utils::ProjectXZ(Owner().Forward()) * JumpOutSpeed +
-                             kUp * thisRigidbody->Velocity().y);
-  CountMaxFreefall = std::min(CountMaxFreefall + 3 * Time::Delta(), 25.0f);
-  thisRigidbody->AddForce(-kUp * (CountMaxFreefall + 7), ForceMode::Acceleration);
+  Coast(Utils::ProjectXZ(Owner().Forward()), 0.15f);
+  FallFaster(25);
 }
 
 }  // namespace vandrel

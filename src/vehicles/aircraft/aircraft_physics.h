@@ -120,8 +120,6 @@ class AircraftPhysics : public FlyingVehicle, public AircraftTuning, public Airc
   float currentRollCmd = 0;
   float currentDrag = 0;
   float takeoffPitch = 0;  ///< how far the take-off rotation has come, 0 to 1
-  float JumpOutSpeed = 0;
-  float CountMaxFreefall = 0;
   float mainTransformYrot = 0;
   bool bTrailerAile = false;  ///< the trails follow the wings
   bool fastProp = false;

@@ -3,6 +3,7 @@
 #include "player/control_manager.h"
 #include "vehicles/aircraft/aircraft_physics.h"
 #include "vehicles/aircraft/engine.h"
+#include "vehicles/helicopter/helicopter_physics.h"
 
 namespace vandrel {
 
@@ -54,5 +55,7 @@ void ToolEngine::OnClickStopEngine(bool on) {
   if (const auto& aircraft = Config::MyControl->MyAircraft)
     aircraft->MyEngine->OnClickStopEngine(on);
 }
+
+void HeliEngine::OnClickStartEngine(bool on) { Config::MyControl->MyHeli->StartEngine(on); }
 
 }  // namespace vandrel

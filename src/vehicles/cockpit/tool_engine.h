@@ -35,4 +35,10 @@ class ToolEngine : public Component {
   void OnClickStopEngine(bool on);
 };
 
+/// The helicopter's engine switch.
+class HeliEngine : public Component {
+ public:
+  void OnClickStartEngine(bool on);
+};
+
 }  // namespace vandrel

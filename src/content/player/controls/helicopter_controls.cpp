@@ -7,6 +7,7 @@
 #include "player/input/key_axes.h"
 #include "player/widgets/throttles.h"
 #include "vehicles/cockpit/instruments.h"
+#include "vehicles/cockpit/tool_engine.h"
 #include "vehicles/cockpit/tool_lights.h"
 #include "vehicles/cockpit/tool_radio.h"
 
@@ -116,6 +117,8 @@ void AddHelicopterControls(Object& group, const ControlWiring& wiring) {
   panels.ctrlEngineHeli = AddToggleButton(
       group, {"ENGINE", "power_settings_new", keys::kEngine,
               Spot(anchor::kBottomLeft, {250, 77}, kMediumButton), ButtonKind::Primary});
+  panels.ctrlEngineHeli->OnClick.Subscribe(group.Add<HeliEngine>(),
+                                           &HeliEngine::OnClickStartEngine);
   panels.TutoStartHeli = AddHint(group, Anchoring::At(anchor::kBottomLeft, {214, 128}, {190, 60}),
                                  {0.19f, 0}, Prompt("Start the engine", keys::kEngine));
   AddCollective(group, panels);
