@@ -1,7 +1,6 @@
 #include "playtest/aeroplane_pilot.h"
 
 #include "content/player/controls/control_keys.h"
-#include "core/layers.h"
 #include "core/utils.h"
 #include "playtest/aeroplane_stick.h"
 #include "playtest/runner.h"
@@ -35,14 +34,9 @@ float SecondsTo(Vec3 point) { return 90 + Length(WayTo(point)) / 15; }
 
 /// The least climb, in degrees, that clears whatever stands within `metres` on a heading.
 float ClimbToClear(float heading, float metres, float clearance) {
-  constexpr float kSky = 3000;
-  const LayerMask solids = ~MaskOf(PlayerVehicleLayer, PlayerCharacterLayer, SlungToolLayer);
   float slope = -kInfinity;
   for (float ahead = 10; ahead <= metres; ahead += 15 + ahead / 8) {
-    const Vec3 above = Utils::ProjectXZ(Here()) + HeadingDirection(heading) * ahead + kUp * kSky;
-    const auto top = Physics::Raycast(above, -kUp, 2 * kSky, solids, Triggers::Skip);
-    if (!top) continue;
-    const float room = top->Point.y + clearance - Here().y;
+    const float room = SkylineAt(Here() + HeadingDirection(heading) * ahead) + clearance - Here().y;
     slope = std::max(slope, room / std::max(ahead, 2 * Plane().Speed));
   }
   return Degrees(std::atan(slope));
@@ -87,29 +81,7 @@ Runway FromNearerEnd(const Runway& strip, Vec3 point) {
   return nearer ? strip : strip.Reversed();
 }
 
-void AeroplanePilot::Until(const char* doing, float seconds, const std::function<bool()>& done,
-                           const std::function<void()>& steer) {
-  const double deadline = Time::RealNow() + seconds;
-  while (!Interrupted() && !done()) {
-    const Ref<const AircraftPhysics> plane = Plane();
-    const Vec3 at = Here();
-    steer();
-    next_frame_();
-    const bool crashed = plane && plane->IsCrashed && !Interrupted();
-    if (crashed || Time::RealNow() > deadline) {
-      throw CaseFailure(fmt::format("{} {} at ({:.0f}, {:.0f}, {:.0f})",
-                                    crashed ? "crashed" : "stuck", doing, at.x, at.y, at.z));
-    }
-  }
-  LetGoOfAeroplane();
-}
-
-void AeroplanePilot::Tap(Key key) {
-  for (const bool down : {true, false}) {
-    Input::Post(KeyEvent{key, down});
-    next_frame_();
-  }
-}
+void AeroplanePilot::LetGo() { LetGoOfAeroplane(); }
 
 void AeroplanePilot::StartEngine() {
   if (Interrupted() || Plane().GetEngineOn()) return;

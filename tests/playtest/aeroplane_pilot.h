@@ -1,9 +1,7 @@
 #pragma once
 
-#include <functional>
-
 #include "content/island/atlas.h"
-#include "platform/input.h"
+#include "playtest/pilot.h"
 
 namespace vandrel {
 
@@ -13,15 +11,10 @@ struct FlightStyle {
   float Clearance = 50;  ///< metres kept above all that lies ahead; at 0 it does not look
 };
 
-/// Flies the aeroplane that the player is in, with a gamepad. Each manoeuvre returns when it is
-/// done, with the controls let go, and throws a CaseFailure if it crashes or takes too long.
-class AeroplanePilot {
+/// Flies the aeroplane that the player is in.
+class AeroplanePilot : public Pilot {
  public:
-  /// `next_frame` runs the game for one frame.
-  explicit AeroplanePilot(std::function<void()> next_frame) : next_frame_(std::move(next_frame)) {}
-
-  /// While this holds, every manoeuvre returns at once: a mission that has been won, say.
-  std::function<bool()> Interrupted = [] { return false; };
+  using Pilot::Pilot;
 
   // On the ground or the water
 
@@ -46,20 +39,16 @@ class AeroplanePilot {
   /// Does nothing in an aeroplane whose gear cannot be moved.
   void SetGear(bool down);
 
-  // For plans of their own: `steer` is run before each frame until `done` holds.
+  // For plans of their own, to steer by in Until
 
-  void Until(const char* doing, float seconds, const std::function<bool()>& done,
-             const std::function<void()>& steer);
   static void SteerAt(Vec3 point, FlightStyle style = {});
   static void SteerAlong(Vec3 from, Vec3 to, FlightStyle style = {});
 
  private:
-  void Tap(Key key);
+  void LetGo() override;
   void RollAndClimb(const Pose& line);
   void FlyToFinal(const Runway& strip);
   bool FlyFinal(const Runway& strip);
-
-  std::function<void()> next_frame_;
 };
 
 /// The strip from whichever end is nearer to the point.

@@ -5,6 +5,7 @@
 #include "player/control_manager.h"
 #include "player/input/control_settings.h"
 #include "player/widgets/throttles.h"
+#include "playtest/gamepad.h"
 #include "playtest/runner.h"
 #include "vehicles/aircraft/aircraft_physics.h"
 
@@ -12,21 +13,6 @@ namespace vandrel {
 namespace {
 
 constexpr float kBestAerobaticBank = 40;  ///< degrees
-
-void Deflect(PadAxis axis, float value) {
-  const float travel = Lerp(AxisBinding{}.DeadZone, 1, std::abs(value));
-  Input::Post(PadAxisEvent{axis, value == 0 ? 0 : Sign(value) * travel});
-}
-
-/// The input that `curve` shapes into `output`.
-float Unshaped(const Curve& curve, float output) {
-  float low = 0, high = 1;
-  for (int i = 0; i < 14; ++i) {
-    const float middle = (low + high) / 2;
-    (curve.Evaluate(middle) < std::abs(output) ? low : high) = middle;
-  }
-  return output == 0 ? 0 : Sign(output) * high;
-}
 
 void HoldRoll(float deflection) {
   Deflect(PadAxis::LeftX, Unshaped(Config::MyControlSetting->AIRPLANE_ROLL_INPUT, deflection));

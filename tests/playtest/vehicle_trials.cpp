@@ -6,9 +6,12 @@
 #include "player/character/character.h"
 #include "playtest/aeroplane_pilot.h"
 #include "playtest/aeroplane_stick.h"
+#include "playtest/helicopter_pilot.h"
+#include "playtest/helicopter_stick.h"
 #include "playtest/playthrough.h"
 #include "ui/manage_dialog.h"
 #include "vehicles/aircraft/aircraft_physics.h"
+#include "vehicles/helicopter/helicopter_physics.h"
 
 namespace vandrel {
 namespace {
@@ -16,6 +19,12 @@ namespace {
 /// In the order of the tour, which crosses the mountains and the sea.
 constexpr std::array kAirfields{"middle", "japan",  "nuclear",  "lake",  "church",
                                 "city",   "island", "campaign", "desert"};
+
+/// Those that have a helicopter in free flight, round the island.
+constexpr std::array kHelipads{"middle.helipad.1", "japan.helipad.1",  "nuclear.helipad.2",
+                               "lake.helipad.1",   "church.helipad.1", "city.helipad.2",
+                               "island.helipad.1", "port.helipad.1",   "campaign.helipad.1",
+                               "desert.helipad.2", "track.helipad.1"};
 
 /// Where an aeroplane is boarded, and the strip that it flies from.
 struct Base {
@@ -107,6 +116,38 @@ void FlyTour(const PlaySettings& settings, Figures& figures) {
   figures["seconds"] = std::lround(Time::Now());
 }
 
+/// From the helipad of one spawn to that of the next, with a hover and a leg along a line between.
+void FlyHop(const PlaySettings& settings, int id, Figures& figures) {
+  const auto pad = [](size_t index) {
+    return Island().HelipadNamed(kHelipads[index % kHelipads.size()]);
+  };
+  const Helipad from = pad(id), to = pad(id + 1);
+  Playthrough play(settings, OwningAllAt(from.At.Position));
+  BoardAt(play, from.At.Position, id);
+  const HelicopterPhysics& heli = FlownHelicopter();
+  figures["vehicle"] = heli.Name;
+  figures["base"] = from.Name;
+
+  HelicopterPilot pilot([&] { play.Frame(); });
+  pilot.LiftOff();
+  const Vec3 spot = from.At.Point({12, 25, 6});
+  pilot.HoverAt(spot, 0.5f);
+  play.Wait(10);
+  const float drift = Distance(heli.Owner().Position(), spot);
+  figures["drift"] = std::round(10.0 * drift) / 10;
+  if (drift > 2) throw CaseFailure("it does not hover hands-off");
+
+  pilot.FlyAlong(from.At.Point({0, 60, 50}), from.At.Point({0, 120, 500}));
+  Vec3 lawn = to.At.Point({0, 0, 27});  // another helicopter stands on the pad
+  lawn.y = SkylineAt(lawn);
+  figures["touchdown_sink"] = std::round(10.0 * pilot.LandAt(lawn)) / 10;
+  if (Length(Utils::ProjectXZ(heli.Owner().Position() - lawn)) > 1) {
+    throw CaseFailure("it missed its spot at " + to.Name);
+  }
+  GetOut(play);
+  figures["seconds"] = std::lround(Time::Now());
+}
+
 }  // namespace
 
 std::vector<Case> VehicleTrials(const PlaySettings& settings, int only_id) {
@@ -114,11 +155,14 @@ std::vector<Case> VehicleTrials(const PlaySettings& settings, int only_id) {
   if (only_id == 0) {
     cases.push_back({"aeroplane-tour", [settings](Figures& line) { FlyTour(settings, line); }});
   }
-  for (int id = 1; id <= static_cast<int>(Config::AircraftEnum::F14); ++id) {
-    if (only_id != 0 && id != only_id) continue;
-    cases.push_back({fmt::format("vehicle-{}", id),
-                     [settings, id](Figures& line) { FlyCircuit(settings, id, line); }});
-  }
+  const auto add = [&](auto first, auto last, void (*trial)(const PlaySettings&, int, Figures&)) {
+    for (int id = static_cast<int>(first); id <= static_cast<int>(last); ++id) {
+      if (only_id != 0 && id != only_id) continue;
+      cases.push_back({fmt::format("vehicle-{}", id), std::bind_front(trial, settings, id)});
+    }
+  };
+  add(Config::AircraftEnum::Cesna, Config::AircraftEnum::F14, FlyCircuit);
+  add(Config::HeliEnum::Ecureuil, Config::HeliEnum::V22Osprey, FlyHop);
   return cases;
 }
 

@@ -2,6 +2,7 @@
 #include "content/scenes/stage.h"
 #include "content/screens/menu_screens.h"
 #include "content/vehicles/aeroplanes/aeroplane.h"
+#include "content/vehicles/helicopters/helicopter.h"
 #include "platform/animation.h"
 #include "ui/menu/menu46.h"
 #include "ui/menu/menu_props.h"
@@ -9,17 +10,36 @@
 namespace vandrel {
 namespace {
 
-Object& AddFlyBy(Object& scene) {
-  Object& flight = scene.AddChild("Fly-by", {4.2f, -0.6f, 19}, FromEuler({4, 222, -10}));
+/// A place in the formation, which rides the air with a rhythm of that many seconds.
+Object& AddStation(Object& flight, Vec3 position, Vec3 attitude, float rhythm) {
   const AnimationClip sway{
-      .Length = 7,
+      .Length = rhythm,
       .Loop = true,
-      .Joints = {{.Position = {{0, kZero}, {2.5f, {0, 0.3f, 0}}, {5, {0, -0.2f, 0}}, {7, kZero}},
-                  .Rotation = {{0, kZero}, {3.5f, {-2, 3, -7}}, {7, kZero}}}}};
-  Object& aircraft = flight.AddChild("Aircraft");
+      .Joints = {{.Position = {{0, kZero},
+                               {0.36f * rhythm, {0, 0.3f, 0}},
+                               {0.72f * rhythm, {0, -0.2f, 0}},
+                               {rhythm, kZero}},
+                  .Rotation = {{0, kZero}, {rhythm / 2, {-2, 3, -7}}, {rhythm, kZero}}}}};
+  Object& aircraft = flight.AddChild("Station", position, FromEuler(attitude)).AddChild("Aircraft");
   aircraft.Add<Animator>(AnimationGraph({.States = {{"Sway", sway}}, .Entry = "Sway"}));
+  return aircraft;
+}
+
+Object& AddFlyBy(Object& scene) {
+  Object& flight = scene.AddChild("Fly-by");
+
+  Object& leader = AddStation(flight, {3.6f, -2.2f, 19}, {9, 228, -6}, 7);
+  const HelicopterModel helicopter = AddHelicopterModel(leader, Config::HeliEnum::Ecureuil);
+  for (const Ref<Object>& blur : helicopter.Blurs) blur->SetActive(true);
+  auto& rotors = leader.Add<RotateHeliMenu>();
+  rotors.transform1 = helicopter.Rotors.front();
+  rotors.transform2 = helicopter.TailRotor;
+  rotors.RotarSpeed1 = 900;
+  rotors.RotarSpeed2 = 1800;
+
+  Object& wingman = AddStation(flight, {13, 6, 42}, {4, 222, -12}, 9);
   for (const Ref<Object>& propeller :
-       AddAeroplaneModel(aircraft, Config::AircraftEnum::Cesna).Blades) {
+       AddAeroplaneModel(wingman, Config::AircraftEnum::Cesna).Blades) {
     auto& spin = propeller->Add<RotationModel>();
     spin.direction = kForward;
     spin.speed = 1300;

@@ -1,18 +1,23 @@
 #include "content/vehicles/catalogue.h"
 
 #include "content/vehicles/aeroplanes/aeroplane.h"
+#include "content/vehicles/helicopters/helicopter.h"
 #include "platform/render.h"
 #include "vehicles/vehicle_manager.h"
 
 namespace vandrel {
 
-void PrepareVehicles() { PrepareAeroplanes(); }
+void PrepareVehicles() {
+  PrepareAeroplanes();
+  PrepareHelicopters();
+}
 
 void AddVehicleCatalogue(Object& scene) {
   if (Graphics::Get().Draws()) PrepareVehicles();
   Object& catalogue = scene.AddChild("Vehicles");
   catalogue.Add<VehicleManager>();
   AddAeroplaneEntries(catalogue.AddChild("Aeroplanes"));
+  AddHelicopterEntries(catalogue.AddChild("Helicopters"));
 }
 
 }  // namespace vandrel

@@ -161,6 +161,14 @@ ParticleSettings DownwashSpray(float size, float strength) {
   return Downwash(size, kFoam.WithAlpha(strength));
 }
 
+ParticleSettings ScrapeSparks() {
+  ParticleSettings sparks = Waiting(Sparks(4));
+  sparks.Looping = true;
+  sparks.Bursts.clear();
+  sparks.EmissionRate = 140;
+  return sparks;
+}
+
 Object& AddBigExplosion(Object& parent, float size) {
   return AddEffect(parent, "BigExplosion", VehicleSounds().Explosion, 1,
                    {SmokeColumn(size), Fire(size), Fireball(size), Sparks(size)});

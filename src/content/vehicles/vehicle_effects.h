@@ -16,6 +16,8 @@ ParticleSettings Wake(float size);
 /// Blown outwards over the ground; `strength` is its opacity.
 ParticleSettings DownwashDust(float size, float strength);
 ParticleSettings DownwashSpray(float size, float strength);
+/// Struck by metal scraping on something. Its rate is set, and it waits to be switched on.
+ParticleSettings ScrapeSparks();
 
 // These play, with their sound, whenever the object that they return is switched on.
 

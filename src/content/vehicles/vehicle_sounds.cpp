@@ -1,36 +1,13 @@
 #include "content/vehicles/vehicle_sounds.h"
 
-#include "content/kit/sound.h"
+#include "content/vehicles/sound_recipes.h"
 
 namespace vandrel {
 namespace {
 
 using enum NoiseColor;
 
-constexpr float kLoop = 2;              ///< seconds
-constexpr float kUncut = kLoop + 0.2f;  ///< with the overlap that hides the seam
 constexpr float kStart = 3;
-
-/// Swings between 1 - depth and 1.
-Contour Throb(float hertz, float depth) {
-  return [=](float t) { return 1 - depth * (0.5f + 0.5f * std::sin(2 * kPi * hertz * t)); };
-}
-
-AudioClip LoopOf(float peak, std::function<Sound()> steady) {
-  return Synthesise(kLoop, [=] { return steady().Loop(kLoop).Normalise(peak); });
-}
-
-AudioClip OneShot(float seconds, float peak, std::function<Sound(float seconds)> recipe) {
-  return Synthesise(seconds, [=] { return recipe(seconds).Fade(0.004f, 0.1f).Normalise(peak); });
-}
-
-Sound Hiss(NoiseColor color, float hertz, float resonance, float seconds) {
-  return Sound::Noise(color, seconds).BandPass(hertz, resonance).Normalise();
-}
-
-Sound Rumble(const Contour& hertz, float seconds) {
-  return Sound::Noise(Brown, seconds, 2).LowPass(hertz).Normalise();
-}
 
 Sound PistonEngine(float hertz) {
   const float beat = 4 * LoopHertz(hertz / 4, kLoop);

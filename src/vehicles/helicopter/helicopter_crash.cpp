@@ -28,7 +28,8 @@ void HelicopterPhysics::OnCollisionStay(const Collision& collision) {
 }
 
 void HelicopterPhysics::OnTriggerEnter(Collider& other) {
-  if (IsCrashed || !IsEnabled()) return;
+  // One that waits to be boarded hears of all that its boarding zone reaches.
+  if (IsCrashed || !(IsDriven() || IsJumpingOut)) return;
   if (other.Layer() == WaterLayer) return FailedWater(other);
   if (other.Tag() != "Fire") return;
   OnClickCrash(0);

@@ -1,8 +1,7 @@
 #include "content/vehicles/aeroplanes/aeroplane.h"
 
-#include <deque>
-
 #include "content/vehicles/aeroplanes/aeroplane_parts.h"
+#include "content/vehicles/fleet.h"
 #include "platform/animation.h"
 
 namespace vandrel {
@@ -10,18 +9,8 @@ namespace {
 
 constexpr float kGearSeconds = 2;
 
-struct Fleet {
-  Fleet() {
-    for (const AeroplaneDesign& design : Designs) Models.emplace_back(PartsOf(design));
-  }
-
-  const std::vector<AeroplaneDesign> Designs =
-      ReadAeroplanes(Table::Load("vehicles/aeroplanes.json"));
-  std::deque<VehicleModel> Models;
-};
-
-const Fleet& TheFleet() {
-  static const Fleet fleet;
+const Fleet<AeroplaneDesign>& TheFleet() {
+  static const Fleet fleet(ReadAeroplanes(Table::Load("vehicles/aeroplanes.json")));
   return fleet;
 }
 
@@ -68,9 +57,7 @@ AeroplaneModel AddAeroplaneModel(Object& parent, Config::AircraftEnum id) {
           .Flames = PartsNamed(frame, "Flame")};
 }
 
-void PrepareAeroplanes() {
-  for (const VehicleModel& model : TheFleet().Models) model.Prepare();
-}
+void PrepareAeroplanes() { TheFleet().Prepare(); }
 
 void AddAeroplaneEntries(Object& shelf) {
   for (const AeroplaneDesign& design : TheFleet().Designs) {

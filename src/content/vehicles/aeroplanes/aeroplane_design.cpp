@@ -19,13 +19,7 @@ Powerplant ReadPowerplant(const Table& row, const PaintScheme& palette) {
 }
 
 Undercarriage ReadUndercarriage(const Table& entry, const PaintScheme& palette) {
-  const auto read_leg = [&](const Table& row) {
-    return GearLeg{.Top = row["top"].As<Vec3>(),
-                   .Foot = row["foot"].As<Vec2>(),
-                   .Radius = row["radius"].Float(0.05f, 2),
-                   .Wheels = row.Has("wheels") ? row["wheels"].Int(1, 6) : 1,
-                   .Spat = row.Has("spat") ? std::optional(palette.Of(row["spat"])) : std::nullopt};
-  };
+  const auto read_leg = [&](const Table& row) { return ReadGearLeg(row, palette); };
   Undercarriage gear{.Type = entry["kind"].Choice<Undercarriage::Kind>(
                          {"fixed", "retracting", "tailwheel", "floats"}),
                      .Ground = entry["ground"].Float(-10, 0),
@@ -91,10 +85,7 @@ AeroplaneDesign ReadAeroplane(const Table& row, const Table& curves, int id) {
   const auto body = [&](const Table& entry) { return ReadBodyShape(entry, palette); };
   const auto surface = [&](const Table& entry) { return ReadLiftingSurface(entry, palette); };
   const auto engine = [&](const Table& entry) { return ReadPowerplant(entry, palette); };
-  const auto strut = [&](const Table& entry) {
-    return AirframeStrut{entry["from"].As<Vec3>(), entry["to"].As<Vec3>(),
-                         entry.Or("radius", 0.04f), palette.Of(entry)};
-  };
+  const auto strut = [&](const Table& entry) { return ReadStrut(entry, palette); };
 
   AeroplaneDesign design{
       .Listing = ReadCatalogueRow(row, id, id),

@@ -3,9 +3,10 @@
 #include <optional>
 #include <vector>
 
-#include "content/vehicles/aeroplanes/lifting_surface.h"
+#include "content/vehicles/airframe_parts.h"
 #include "content/vehicles/body_shape.h"
 #include "content/vehicles/catalogue_row.h"
+#include "content/vehicles/lifting_surface.h"
 #include "content/vehicles/vehicle_sounds.h"
 #include "vehicles/aircraft/aircraft_tuning.h"
 
@@ -24,20 +25,6 @@ struct Powerplant {
   int Blades = 2;
   float Length = 0;  ///< of a fan's cowl
   Vec3 Pylon{0};     ///< where the front of a fan's pylon meets the airframe
-};
-
-struct AirframeStrut {
-  Vec3 From, To;
-  float Radius;
-  Color Paint;
-};
-
-struct GearLeg {
-  Vec3 Top{0};   ///< where it is hinged
-  Vec2 Foot{0};  ///< x and z
-  float Radius = 0.3f;
-  int Wheels = 1;             ///< 1, or pairs
-  std::optional<Color> Spat;  ///< the paint of its fairing
 };
 
 struct Undercarriage {

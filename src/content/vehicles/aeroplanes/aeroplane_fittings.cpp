@@ -5,7 +5,6 @@
 namespace vandrel {
 namespace {
 
-constexpr Color kBladeTip = Color::Hex(0xffc928);
 constexpr Color kHotMetal = Color::Hex(0x6b6560);
 
 /// Turns a profile that is given in radii across and in `length`s back from the engine's front.
@@ -102,38 +101,6 @@ MeshBuilder SculptFlame(const Powerplant& engine) {
     return Lerp(Color::Hex(0xff7a24), Color::Hex(0x3050ff), 1.4f * along)
         .WithAlpha(0.45f * (1 - along));
   });
-}
-
-MeshBuilder SculptLegStrut(const GearLeg& leg, Vec3 hub) {
-  const float thickness = 0.02f + 0.14f * leg.Radius;
-  MeshBuilder mesh;
-  mesh.Paint(kBareMetal).Cylinder(leg.Top, hub, thickness, 6);
-  mesh.Paint(leg.Spat.value_or(kBareMetal.Shaded(0.7f)));
-  return mesh.Cylinder(leg.Top, Lerp(leg.Top, hub, 0.55f), 1.45f * thickness, 6);
-}
-
-MeshBuilder SculptLegWheels(const GearLeg& leg, Vec3 hub) {
-  const float r = leg.Radius;
-  MeshBuilder mesh;
-  mesh.Push().Move(hub);
-  if (leg.Wheels == 1) AddWheel(mesh, kZero, r, 0.68f * r);
-
-  const int axles = leg.Wheels / 2;
-  const float first = 1.1f * r * (axles - 1);
-  for (int axle = 0; axle < axles; ++axle) {
-    mesh.BothSides([&] { AddWheel(mesh, {0.58f * r, 0, first - 2.2f * r * axle}, r, 0.68f * r); });
-  }
-  if (axles > 1) mesh.Paint(kBareMetal).Box(kZero, {0.45f * r, 0.4f * r, 2 * first});
-
-  if (leg.Spat) {
-    const Sections drop = BodySections({{1.9f, 0, 0.1f, 0.1f},
-                                        {1.45f, 0.8f, -0.35f, 0.65f, 2, 3},
-                                        {0.1f, 1.2f, -0.45f, 1.25f, 2, 4},
-                                        {-2.6f, 0.05f, -0.1f, 0.45f}},
-                                       8);
-    mesh.Scale(Vec3(r)).Smooth(65).Paint(*leg.Spat).Loft(Smoothed(drop, 2));
-  }
-  return mesh.Pop();
 }
 
 }  // namespace vandrel

@@ -2,7 +2,7 @@
 
 #include "content/vehicles/aeroplanes/aeroplane_design.h"
 
-// The meshes of engines and landing gear, in the aeroplane's space.
+// The meshes of engines, in the aeroplane's space.
 
 namespace vandrel {
 
@@ -11,8 +11,5 @@ MeshBuilder SculptEngine(const Powerplant& engine);
 MeshBuilder SculptBlades(const Powerplant& engine);
 MeshBuilder SculptBlur(const Powerplant& engine);
 MeshBuilder SculptFlame(const Powerplant& engine);
-
-MeshBuilder SculptLegStrut(const GearLeg& leg, Vec3 hub);
-MeshBuilder SculptLegWheels(const GearLeg& leg, Vec3 hub);
 
 }  // namespace vandrel

@@ -5,10 +5,6 @@
 namespace vandrel {
 namespace {
 
-constexpr Color kCanopyGlass = Color::Hex(0x4d86b8, 0.5f);
-
-using Sculptor = std::function<MeshBuilder()>;
-
 Vec3 HubOf(const Undercarriage& gear, size_t index) {
   const GearLeg& leg = gear.Legs[index];
   const bool is_tail_wheel = index == 0 && gear.Type == Undercarriage::Kind::Tailwheel;
@@ -30,8 +26,7 @@ MeshBuilder SculptAttachments(const AeroplaneDesign& design, bool to_the_right) 
     if (belongs(engine.At)) mesh.Append(SculptEngine(engine));
   }
   for (const AirframeStrut& strut : design.Struts) {
-    if (!belongs(strut.From + strut.To)) continue;
-    mesh.Smooth(75).Paint(strut.Paint).Cylinder(strut.From, strut.To, strut.Radius, 5);
+    if (belongs(strut.From + strut.To)) mesh.Append(SculptStrut(strut));
   }
   return mesh;
 }
@@ -41,8 +36,13 @@ class PartList {
   explicit PartList(const AeroplaneDesign& design) : design_(design) {
     Add({"Fuselage",
          [&design] { return design.Fuselage.Sculpt().Append(SculptAttachments(design, false)); }});
-    if (design.Canopy)
-      Add({"Canopy", Glazed(*design.Canopy), {}, "Fuselage", PartFinish::ClearGlass});
+    if (design.Canopy) {
+      Add({"Canopy",
+           [&design] { return SculptCanopy(*design.Canopy); },
+           {},
+           "Fuselage",
+           PartFinish::ClearGlass});
+    }
     AddMovingEngineParts("Fuselage", false);
 
     OnEachSide(true, [&] { AddWing(); });
@@ -58,14 +58,6 @@ class PartList {
   std::vector<ModelPart> Parts;
 
  private:
-  static Sculptor Glazed(const BodyShape& canopy) {
-    return [&canopy] {
-      return canopy.Sculpt().Tint([](Vec3, Vec3, Color color) {
-        return PackedColor(color) == PackedColor(kWindowGlass) ? kCanopyGlass : color;
-      });
-    };
-  }
-
   void OnEachSide(bool paired, const std::function<void()>& add) {
     add();
     left_ = true;

@@ -1,4 +1,4 @@
-#include "content/vehicles/aeroplanes/lifting_surface.h"
+#include "content/vehicles/lifting_surface.h"
 
 namespace vandrel {
 namespace {
