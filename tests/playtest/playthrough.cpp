@@ -31,7 +31,9 @@ GameSettings SettingsFor(const PlaySettings& settings, const Opening& opening) {
 }  // namespace
 
 Playthrough::Playthrough(const PlaySettings& settings, const Opening& opening)
-    : frame_seconds_(1.0f / settings.Fps), game_(SettingsFor(settings, opening)) {
+    : frame_seconds_(1.0f / settings.Fps),
+      hands_(opening.By),
+      game_(SettingsFor(settings, opening)) {
   if (opening.Save) opening.Save();
   Await("the main menu", 10, [] { return Shown("PLAY") != nullptr; });
 }
@@ -61,6 +63,10 @@ void Playthrough::Tap(Key key) {
     Input::Post(KeyEvent{key, down});
     Frame();
   }
+}
+
+void Playthrough::Tap(const KeyPair& keys) {
+  Tap(hands_ == Hands::Gamepad ? keys.Pad : keys.Board);
 }
 
 Object* Playthrough::Shown(std::string_view name) {
@@ -101,9 +107,44 @@ void Playthrough::Click(const Object& control) {
   }
 }
 
+void Playthrough::Press(std::string_view name) {
+  if (hands_ == Hands::MouseAndKeys) return Click(name);
+  Frame();  // the last press may have asked for another scene
+  Await(fmt::format("the control {}", name), 15, [&] { return Shown(name) != nullptr; });
+  Press(*Shown(name));
+}
+
+void Playthrough::Press(const Object& control) {
+  if (hands_ == Hands::MouseAndKeys) return Click(control);
+  Frame();  // a screen that has only just opened is not laid out yet
+  if (const auto* shortcut = control.Get<Shortcut>()) {
+    const auto pad = std::ranges::find_if(shortcut->Keys, IsPadKey);
+    if (pad != shortcut->Keys.end()) return Tap(*pad);
+  }
+  MoveFocusTo(control);
+  Tap(Key::PadA);
+}
+
+void Playthrough::MoveFocusTo(const Object& control) {
+  const auto middle = [](const Object& each) { return each.Get<Element>()->ScreenRect().Center(); };
+  Await(fmt::format("the focus on {}", control.Name()), 5, [&] {
+    const Object* focused = Canvas::Focused();
+    if (focused == &control) return true;
+    if (focused != nullptr) {
+      const Vec2 way = middle(control) - middle(*focused);
+      if (std::abs(way.x) > std::abs(way.y)) {
+        Tap(way.x > 0 ? Key::PadRight : Key::PadLeft);
+      } else {
+        Tap(way.y > 0 ? Key::PadUp : Key::PadDown);
+      }
+    }
+    return false;
+  });
+}
+
 void Playthrough::EnterWorld() {
-  Click("PLAY");
-  Click("GO");
+  Press("PLAY");
+  Press("GO");
   Await("the world", 10, [] { return Scenes::Current() == "FreeFlight"; });
   Wait(0.5f);
 }
@@ -117,7 +158,7 @@ void Playthrough::OpenPicker(const SpawnOne& spawn, bool for_mission) {
     return hub.GetInCar->IsActive() &&
            Config::MyCharacter->interaction->currentInteractiveObject == &door;
   });
-  Click(for_mission ? "MISSION" : "FREE\nFLIGHT");
+  Press(for_mission ? "MISSION" : "FREE\nFLIGHT");
   Await("the picker", 1, [] { return Config::Step == StepSelection; });
 }
 
@@ -128,9 +169,9 @@ void Playthrough::Board(int vehicle_id) {
                                         [](auto& each) { return each->CurrentVehicle->GetID(); });
     if (tile == tiles.end())
       throw CaseFailure(fmt::format("vehicle {} is not on offer", vehicle_id));
-    Click((*tile)->Owner().GetBelow<Button>()->Owner());
+    Press((*tile)->Owner().GetBelow<Button>()->Owner());
   }
-  Click("GO");
+  Press("GO");
   const Ref<VehiclePhysics>& driven = Config::MyControl->MyVehicle;
   Await("the seat", 30, [&] { return static_cast<bool>(driven); });
   if (vehicle_id != 0 && driven->Id != vehicle_id) throw CaseFailure("another vehicle was boarded");

@@ -5,12 +5,17 @@
 #include <string>
 
 #include "app/game.h"
+#include "content/player/controls/control_keys.h"
 #include "platform/input.h"
 #include "playtest/play_settings.h"
 
 namespace vandrel {
 
 class SpawnOne;
+
+/// What the player presses the screens' controls with. Vehicles and the character are always
+/// played with the gamepad.
+enum class Hands { MouseAndKeys, Gamepad };
 
 /// How one case starts the game.
 struct Opening {
@@ -19,10 +24,11 @@ struct Opening {
   std::function<void()> Save;  ///< writes the preferences of a player who has played before
   bool Developer = false;
   int DaysLater = 0;  ///< after the date on which every playthrough begins
+  Hands By = Hands::MouseAndKeys;
 };
 
-/// The real game, played as a person plays it: by keys and presses alone. Whatever goes wrong
-/// (a fault, a NaN, a wait that does not end) throws a CaseFailure.
+/// The real game, played as a person plays it: by keys, buttons and presses alone. Whatever goes
+/// wrong (a fault, a NaN, a wait that does not end) throws a CaseFailure.
 class Playthrough {
  public:
   /// Ends on the main menu.
@@ -34,12 +40,19 @@ class Playthrough {
   void Await(const std::string& what, float seconds, const std::function<bool()>& done);
 
   void Tap(Key key);
+  /// The one of the pair that belongs to the hands in use.
+  void Tap(const KeyPair& keys);
 
   /// With the mouse, scrolling to it if need be. It fails if something else is in the way.
   void Click(const Object& control);
   /// The shown control with that name: a button's is its first caption, or else its icon.
   void Click(std::string_view name);
   static Object* Shown(std::string_view name);
+
+  /// With the hands in use: a click, or on the gamepad the control's own button, or else the
+  /// d-pad to bring the focus to it and A.
+  void Press(std::string_view name);
+  void Press(const Object& control);
 
   /// From the main menu, by Play and GO.
   void EnterWorld();
@@ -56,7 +69,10 @@ class Playthrough {
   void Shoot(const std::filesystem::path& file);
 
  private:
+  void MoveFocusTo(const Object& control);
+
   float frame_seconds_;
+  Hands hands_;
   Game game_;
 };
 

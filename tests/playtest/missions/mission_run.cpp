@@ -14,9 +14,13 @@
 namespace vandrel {
 namespace {
 
-Opening OpeningFor(int id, bool drawn) {
-  Opening opening{.Developer = id > Config::NbMission};
-  if (drawn) opening.Drawn = Int2(1280, 720);
+Opening OpeningFor(int id, const Player& player) {
+  Opening opening{.Developer = id > Config::NbMission, .By = player.By};
+  if (player.Picture) opening.Drawn = Int2(1280, 720);
+  if (player.NewSave) {
+    opening.DataFolder = player.NewSave;
+    return opening;
+  }
   opening.Save = [id] {
     SaveEveryVehicleOwned();
     for (int earlier = 1; earlier < id; ++earlier) RecordWin(earlier, 1);
@@ -29,12 +33,11 @@ bool IsShown(const Ref<Object>& dialog) { return dialog->IsActive(); }
 
 }  // namespace
 
-MissionRun::MissionRun(const PlaySettings& settings, int id,
-                       std::optional<std::filesystem::path> picture)
-    : Play(settings, OpeningFor(id, picture.has_value())),
+MissionRun::MissionRun(const PlaySettings& settings, int id, Player player)
+    : Play(settings, OpeningFor(id, player)),
       Row(MissionTables().at(id - 1)),
       id_(id),
-      picture_(std::move(picture)) {
+      picture_(std::move(player.Picture)) {
   Play.EnterWorld();
 }
 
@@ -47,7 +50,7 @@ void MissionRun::Begin(int vehicle_id) {
   Play.Await("the briefing", 10, [] {
     return IsShown(Config::MyManageDialog->LoadingMission) && Playthrough::Shown("GO");
   });
-  Play.Click("GO");
+  Play.Press("GO");
   Play.Await("the mission to begin", 10, [] { return Config::MissionStep == MissionRunning; });
   Play.Wait(0.5f);
   script_ = Config::MyVandrel->CurrentMissionTemplate->Get<MissionScript>();
@@ -56,11 +59,10 @@ void MissionRun::Begin(int vehicle_id) {
 void MissionRun::WorkChecklist() {
   const bool has_cabin = Config::PlayerControl == Config::PlayerControlEnum::Airplane;
   if (has_cabin) {
-    Play.Tap(keys::kDoors.Board);
-    Play.Tap(keys::kSeatbelt.Board);
+    Play.Tap(keys::kDoors);
+    Play.Tap(keys::kSeatbelt);
   }
-  for (const KeyPair& key : {keys::kPositionLights, keys::kStrobe, keys::kRadio})
-    Play.Tap(key.Board);
+  for (const KeyPair& key : {keys::kPositionLights, keys::kStrobe, keys::kRadio}) Play.Tap(key);
 }
 
 void MissionRun::Photograph() {

@@ -11,13 +11,20 @@ namespace vandrel {
 
 class MissionOne;
 
-/// One mission in the real game, for a player who has won those before it. A plan finds it just
-/// after the briefing's GO, and may return as soon as it has nothing more to do.
+/// Who plays a mission run, and how.
+struct Player {
+  /// With one, the game is drawn, and Photograph writes to it.
+  std::optional<std::filesystem::path> Picture;
+  /// A new player's save, in this folder, instead of that of one who has won every earlier mission.
+  std::optional<std::filesystem::path> NewSave;
+  Hands By = Hands::MouseAndKeys;
+};
+
+/// One mission in the real game. A plan finds it just after the briefing's GO, and may return as
+/// soon as it has nothing more to do.
 class MissionRun {
  public:
-  /// With a `picture` file the game is drawn, and Photograph writes to that.
-  MissionRun(const PlaySettings& settings, int id,
-             std::optional<std::filesystem::path> picture = {});
+  MissionRun(const PlaySettings& settings, int id, Player player = {});
 
   Playthrough Play;
   const Table Row;  ///< the mission's table

@@ -1,5 +1,7 @@
 #include "playtest/missions/mission_trials.h"
 
+#include <unistd.h>
+
 #include "content/missions/mission_list.h"
 #include "content/vehicles/aeroplanes/aeroplane.h"
 #include "missions/mission_one.h"
@@ -67,7 +69,7 @@ std::vector<int> VehiclesOnOffer(const Table& spawn) {
 
 void Retry(MissionRun& run) {
   run.Play.Wait(3);
-  run.Play.Click("RETRY");
+  run.Play.Press("RETRY");
 }
 
 void WinTwice(const PlaySettings& settings, int id, Figures& figures) {
@@ -88,6 +90,28 @@ void LoseThenWin(const PlaySettings& settings, int id, const Blunder& blunder, F
   PlayToWin(run, 0, 3, figures);
 }
 
+/// A new player's first game with a gamepad alone, from an empty save and the main menu to the
+/// tutorial's win and back to free flight. Quitting keeps the stars and the coins.
+void FirstWinByGamepad(const PlaySettings& settings, Figures& figures) {
+  namespace fs = std::filesystem;
+  const fs::path save = fs::temp_directory_path() / fmt::format("vandrel-first-win-{}", getpid());
+  fs::remove_all(save);
+  {
+    MissionRun run(settings, 1, {.NewSave = save, .By = Hands::Gamepad});
+    PlayToWin(run, 0, 3, figures);
+    run.Play.Press("CONTINUE");
+    run.Play.Await("free flight", 10, [] { return Config::MissionStep == MissionFree; });
+  }
+  const Storage reopened(save);
+  const int stars = Preferences::GetInt("stars"), coins = Preferences::GetInt("coins");
+  figures["kept_stars"] = stars;
+  figures["kept_coins"] = coins;
+  fs::remove_all(save);
+  if (stars != 3 || coins <= 0 || Preferences::GetInt("mission_1") != 3) {
+    throw CaseFailure("the win was not kept");
+  }
+}
+
 }  // namespace
 
 const MissionPlans& PlansFor(const Table& mission) {
@@ -97,6 +121,10 @@ const MissionPlans& PlansFor(const Table& mission) {
 
 std::vector<Case> MissionTrials(const PlaySettings& settings, int only_id) {
   std::vector<Case> cases;
+  if (only_id == 0 || only_id == 1) {
+    cases.push_back(
+        {"first-win-gamepad", [=](Figures& line) { FirstWinByGamepad(settings, line); }});
+  }
   ForEachMission(only_id, [&](int id, const Table& mission) {
     const std::string name = CaseName(id, mission);
     cases.push_back({name, [=](Figures& line) { WinTwice(settings, id, line); }});
@@ -128,7 +156,7 @@ std::vector<Case> MissionShots(const std::filesystem::path& folder, const PlaySe
   ForEachMission(0, [&](int id, const Table& mission) {
     const std::string name = CaseName(id, mission);
     cases.push_back({name, [=](Figures& line) {
-                       MissionRun run(settings, id, folder / (name + ".png"));
+                       MissionRun run(settings, id, {.Picture = folder / (name + ".png")});
                        PlayToWin(run, 0, 1, line);
                        run.Play.Wait(4);
                        run.Play.Shoot(folder / (name + "-won.png"));
