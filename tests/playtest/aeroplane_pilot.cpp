@@ -1,6 +1,7 @@
 #include "playtest/aeroplane_pilot.h"
 
 #include "content/player/controls/control_keys.h"
+#include "core/layers.h"
 #include "core/utils.h"
 #include "playtest/aeroplane_stick.h"
 #include "playtest/runner.h"
@@ -14,6 +15,7 @@ constexpr float kGlideSlope = 0.09f;  ///< metres down for each one forward
 constexpr float kFinal = 1300;        ///< metres before the threshold at which the approach begins
 constexpr float kAimingPoint = 110;   ///< metres after it
 constexpr int kApproaches = 3;
+constexpr float kOverObstacles = 8;  ///< metres that the glide slope keeps above what is parked
 
 const AircraftPhysics& Plane() { return FlownAeroplane(); }
 Vec3 Here() { return Plane().Owner().Position(); }
@@ -63,6 +65,33 @@ void Steer(float heading, float climb, float metres, FlightStyle style) {
   HoldTrack(heading);
   HoldClimb(Clamp(climb, -steepest, steepest));
   HoldThrottle(style.Throttle);
+}
+
+/// Metres into the strip that it must touch down beyond to pass well above whatever stands on the
+/// first half of it, such as an aeroplane waiting at its end.
+float ParkedOn(const Runway& strip) {
+  const LayerMask solids = ~MaskOf(PlayerCharacterLayer, SlungToolLayer);
+  constexpr float kLook = 100, kStep = 4;  // metres
+  float beyond = 0;
+  for (float along = 0; along < strip.Length / 2; along += kStep) {
+    for (float across = kStep - strip.Width / 2; across < strip.Width / 2; across += kStep) {
+      const Vec3 spot = strip.Threshold.Point({across, 0, along});
+      const auto top = Physics::Raycast(spot + kUp * kLook, -kUp, kLook, solids, Triggers::Skip);
+      const bool is_own = top && top->Other->AttachedBody() == Plane().thisRigidbody.Get();
+      const float height = top && !is_own ? top->Point.y - spot.y : 0;
+      if (height < 0.5f) continue;
+      beyond = std::max(beyond, along + (height + kOverObstacles) / kGlideSlope - kAimingPoint);
+    }
+  }
+  return beyond;
+}
+
+/// The strip less its first metres.
+Runway Displaced(const Runway& strip, float metres) {
+  return {strip.Name,
+          {strip.Along(metres), strip.Threshold.Rotation},
+          strip.Length - metres,
+          strip.Width};
 }
 
 /// Rolls on a heading, slowing for turns.
@@ -199,21 +228,28 @@ void AeroplanePilot::FlyToFinal(const Runway& strip) {
   FlyTo(strip.Threshold.Point({aside, kGlideSlope * kFinal + 20, -kFinal}), {}, 150);
 }
 
-bool AeroplanePilot::FlyFinal(const Runway& strip) {
+bool AeroplanePilot::FlyFinal(const Runway& whole, float& parked) {
+  Runway strip = Displaced(whole, parked);
   const Pose& line = strip.Threshold;
-  const Vec3 aim = strip.Along(kAimingPoint);
-  const Vec3 top = line.Point({0, 2 * kFinal * kGlideSlope, kAimingPoint - 2 * kFinal});
+  const auto aim = [&] { return strip.Along(kAimingPoint); };
   const auto height = [&] { return Against(line).y - Plane().SpawnYOffset; };
   const auto is_steady = [&] {
     return std::abs(Against(line).x) < strip.Width / 3 &&
            OffNose(Heading(line.Rotation * kForward)) < 10;
   };
 
+  int frame = 0;
   Until(
-      "on the approach", SecondsTo(aim), [&] { return Against(line).z > 0 || !IsFlying(); },
+      "on the approach", SecondsTo(aim()), [&] { return Against(line).z > 0 || !IsFlying(); },
       [&] {
+        // A parked aeroplane is drawn only from nearer, so it looks again as it comes in.
+        if (frame++ % 25 == 0) {
+          parked = std::max(parked, ParkedOn(whole));
+          strip = Displaced(whole, parked);
+        }
+        const Vec3 top = line.Point({0, 2 * kFinal * kGlideSlope, kAimingPoint - 2 * kFinal});
         const float clearance = is_steady() ? Clamp(-Against(line).z / 60, 0, 20) : 25;
-        SteerAlong(top, aim + kUp * Plane().SpawnYOffset, {0, clearance});
+        SteerAlong(top, aim() + kUp * Plane().SpawnYOffset, {0, clearance});
       });
   if (Interrupted()) return true;
   if (IsFlying() && (!is_steady() || height() > 40)) return false;
@@ -227,11 +263,12 @@ bool AeroplanePilot::FlyFinal(const Runway& strip) {
 }
 
 void AeroplanePilot::Land(const Runway& strip) {
+  float parked = 0;
   for (int approach = 0; approach < kApproaches; ++approach) {
     if (Interrupted()) return;
-    FlyToFinal(strip);
+    FlyToFinal(Displaced(strip, parked));
     SetGear(true);
-    if (Interrupted() || FlyFinal(strip)) return;
+    if (Interrupted() || FlyFinal(strip, parked)) return;
     FlyAlong(strip.Along(0) + kUp * 40.0f, strip.Along(strip.Length) + kUp * 140.0f);
   }
   throw CaseFailure("never lined up with " + strip.Name);

@@ -48,7 +48,8 @@ class AeroplanePilot : public Pilot {
   void LetGo() override;
   void RollAndClimb(const Pose& line);
   void FlyToFinal(const Runway& strip);
-  bool FlyFinal(const Runway& strip);
+  /// `parked` is how far in it must touch down to pass what it has seen on the strip.
+  bool FlyFinal(const Runway& strip, float& parked);
 };
 
 /// The strip from whichever end is nearer to the point.

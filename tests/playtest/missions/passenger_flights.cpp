@@ -76,7 +76,12 @@ void Rescue(MissionRun& run) {
 }
 
 void Dawdle(MissionRun& run) {
-  run.Hire<AeroplanePilot>().StartEngine();
+  auto pilot = run.Hire<AeroplanePilot>();
+  pilot.StartEngine();
+  // The clock starts with play, at the first touch of the stick.
+  pilot.Until(
+      "touching the stick", 1, [] { return Config::Step == StepPlaying; },
+      [] { HoldPitch(-0.5f); });
   run.Play.Await("the time to run out", 600, [&] { return run.IsOver(); });
 }
 
