@@ -9,9 +9,10 @@ namespace vandrel {
 
 /// The pieces of a boat's tree that its rules move and play, found by name when it wakes.
 struct BoatParts {
-  Ref<Object> boat;   ///< the hull model, the child "Boat", which rocks by itself
-  Ref<Object> motor;  ///< "Motor", anywhere below; it carries the engine's loop
-  Ref<AudioSource> motorSound;
+  Ref<Object> boat;             ///< the hull model, the child "Boat", which rocks by itself
+  Ref<Object> motor;            ///< "Motor", anywhere below; it carries the engine's loop
+  Ref<AudioSource> motorSound;  ///< on the motor or below it
+  Ref<Object> lights;           ///< "Lights": the navigation lamps, lit while the engine runs
 
   // Under "Water Effects"
   Ref<ParticleSystem> motorWaterEject;  ///< "MotorWaterEject", anywhere below: the propeller's wash

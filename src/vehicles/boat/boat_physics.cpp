@@ -20,8 +20,9 @@ void BoatPhysics::OnWake() {
   thisRigidbody = Owner().Get<RigidBody>();
   boat = Owner().FindChild("Boat");
   motor = Owner().FindChild("Motor");
+  lights = Owner().FindChild("Lights");
   if (motor) {
-    motorSound = motor->Get<AudioSource>();
+    motorSound = motor->GetBelow<AudioSource>();
     if (motorSound) motorSound->Volume = 0.9f;
   }
   motorWaterEject = Named<ParticleSystem>(Owner(), "MotorWaterEject");
@@ -58,6 +59,7 @@ void BoatPhysics::InputReset() { steer = thrust = absThrust = 0; }
 
 void BoatPhysics::SetEngine(bool on) {
   engineOn = on;
+  if (lights) lights->SetActive(on);
   if (on) {
     if (motorSound && !motorSound->IsPlaying()) motorSound->Play();
     if (waterDragEffect && !waterDragEffect->IsPlaying()) waterDragEffect->Play();
