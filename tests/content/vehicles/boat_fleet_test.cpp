@@ -2,6 +2,7 @@
 
 #include "content/vehicles/boats/boat.h"
 #include "content/vehicles/boats/boat_shapes.h"
+#include "content/vehicles/boats/boat_sounds.h"
 #include "support/scene_test.h"
 
 namespace vandrel {
@@ -42,6 +43,20 @@ TEST(BoatFleet, NamesAndOutlinesAreAllDifferent) {
   }
   EXPECT_EQ(names.size(), static_cast<size_t>(kBoats));
   EXPECT_EQ(outlines.size(), static_cast<size_t>(kBoats));
+}
+
+TEST(BoatFleet, EngineLoopsWithoutAClick) {
+  for (const DriveKind kind :
+       {DriveKind::Outboard, DriveKind::Inboard, DriveKind::Jet, DriveKind::Fan}) {
+    const std::vector<float> samples = BoatEngineLoop({.Kind = kind, .Hertz = 47}).Render();
+    float steepest = 0, loudest = 0;
+    for (size_t i = 1; i < samples.size(); ++i) {
+      steepest = std::max(steepest, std::abs(samples[i] - samples[i - 1]));
+      loudest = std::max(loudest, std::abs(samples[i]));
+    }
+    EXPECT_LT(std::abs(samples.front() - samples.back()), steepest);
+    EXPECT_LT(loudest, 1);
+  }
 }
 
 }  // namespace
