@@ -5,6 +5,7 @@
 #include "content/vehicles/aeroplanes/aeroplane.h"
 #include "core/particle_system_extension.h"
 #include "missions/spawn_one.h"
+#include "missions/vandrel.h"
 #include "player/character/character.h"
 #include "playtest/aeroplane_pilot.h"
 #include "playtest/aeroplane_stick.h"
@@ -224,6 +225,7 @@ void SailCircuit(const PlaySettings& settings, int id, Figures& figures) {
   if (bow_up < 2 || heel < 2 || wake <= 0) throw CaseFailure("it neither planed nor heeled");
 
   GetOut(play);
+  if (Config::MyVandrel->audioSea->IsPlaying()) throw CaseFailure("the sea is still heard on foot");
   const Vec3 stand = Config::MyCharacter->Owner().Position();
   const Pose& deck = Island().BerthNamed(zone + ".jetty.head").Dry;
   if (Distance(stand, deck.Position) > 20 || std::abs(stand.y - deck.Position.y) > 0.5f) {

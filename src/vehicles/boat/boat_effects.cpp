@@ -45,6 +45,8 @@ void BoatPhysics::Rock() {
 }
 
 void BoatPhysics::TurnMotor() {
+  // Degrees a second: a fast idle, and a blur at full throttle.
+  if (fan && engineOn) fan->Rotate({0, 0, (500 + 1500 * absThrust) * Time::Delta()});
   if (motorRotationLimite <= 0 || !motor) return;
   motorRotation = Lerp(motorRotation, motorRotationLimite * -steer, 2 * Time::Delta());
   motor->SetRotation(AngleAxis(motorRotation, kUp) * Owner().Rotation());

@@ -12,7 +12,8 @@ struct BoatParts {
   Ref<Object> boat;             ///< the hull model, the child "Boat", which rocks by itself
   Ref<Object> motor;            ///< "Motor", anywhere below; it carries the engine's loop
   Ref<AudioSource> motorSound;  ///< on the motor or below it
-  Ref<Object> lights;           ///< "Lights": the navigation lamps, lit while the engine runs
+  Ref<Object> fan;     ///< "Fan", if it has an air propeller: spun about its z by the engine
+  Ref<Object> lights;  ///< "Lights": the navigation lamps, lit while the engine runs
 
   // Under "Water Effects"
   Ref<ParticleSystem> motorWaterEject;  ///< "MotorWaterEject", anywhere below: the propeller's wash

@@ -21,6 +21,7 @@ void BoatPhysics::OnWake() {
   boat = Owner().FindChild("Boat");
   motor = Owner().FindChild("Motor");
   lights = Owner().FindChild("Lights");
+  fan = Owner().FindChild("Fan");
   if (motor) {
     motorSound = motor->GetBelow<AudioSource>();
     if (motorSound) motorSound->Volume = 0.9f;

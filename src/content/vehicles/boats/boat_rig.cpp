@@ -55,9 +55,7 @@ class BoatRig {
   void AddHullCollider() {
     const BodyShape& shape = design_.Hull;
     for (const float side : shape.At.x > 0 ? std::vector{1.0f, -1.0f} : std::vector{1.0f}) {
-      Object& solid = body_.AddChild("Hull", shape.At * Vec3(side, 1, 1));
-      solid.SetTag("Vehicule");  // other boats keep their way when they bump it
-      auto& hull = solid.Add<HullCollider>();
+      auto& hull = body_.AddChild("Hull", shape.At * Vec3(side, 1, 1)).Add<HullCollider>();
       for (const Path& ring : BodySections(shape.Stations, 8)) {
         std::ranges::copy(ring, std::back_inserter(hull.Points));
       }
@@ -75,9 +73,6 @@ class BoatRig {
                                   AngleAxis(180, kUp) * AngleAxis(-20, kRight));
     wash.Add<ParticleSystem>(Ready(HullSpray(0.3f + 0.1f * design_.HalfBeam())));
 
-    if (drive.Kind == DriveKind::Fan) {
-      frame_.FindChild("Fan")->Add<rotate>().axis = {0, 0, 1400};
-    }
     if (design_.Scanner) frame_.FindChild("Scanner")->Add<rotate>().axis = {0, 120, 0};
   }
 
