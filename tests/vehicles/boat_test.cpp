@@ -233,5 +233,18 @@ TEST_F(BoatTest, ABumpWithAnotherVesselKeepsItsWay) {
   EXPECT_LT(speed_after_bump(""), 0.8f);
 }
 
+TEST_F(BoatTest, FromTheJettyItIsBoardedWithNoWalkIntoTheWater) {
+  BoatPhysics& boat = Park(YachtPrestige, kSea);
+  RunFrames(1);
+  // The deck beside a berth, and the end of the jetty beyond the bow of one at its head.
+  for (const Vec3 stand : {Vec3(5.5f, 0.9f, 0), Vec3(0, 0.9f, -15)}) {
+    const auto colliders = Physics::OverlapSphere(kSea + stand, 0.1f);
+    const bool no_walk = std::ranges::any_of(colliders, [&](const Collider* each) {
+      return each->Owner().Get<InterractiveStart>() && each->Owner().IsWithin(boat.Owner());
+    });
+    EXPECT_TRUE(no_walk) << stand.x << ", " << stand.z;
+  }
+}
+
 }  // namespace
 }  // namespace vandrel

@@ -59,5 +59,22 @@ TEST(BoatFleet, EngineLoopsWithoutAClick) {
   }
 }
 
+TEST(BoatFleet, OneIsFreeAndTheRestCostWhatPlayCanEarn) {
+  using enum Config::UnlockTypeEnum;
+  std::set<Config::UnlockTypeEnum> kinds;
+  for (int i = 0; i < kBoats; ++i) {
+    const CatalogueRow& row = DesignOf(Nth(i)).Listing;
+    kinds.insert(row.UnlockType);
+    EXPECT_EQ(row.UnlockValue, std::round(row.UnlockValue)) << row.Name;
+    if (row.UnlockType == Star) {
+      EXPECT_LE(row.UnlockValue, Config::NbStars) << row.Name;
+    }
+    if (row.UnlockType == Time) {  // as the notifications say
+      EXPECT_TRUE(row.UnlockValue == 1 || row.UnlockValue == 6 || row.UnlockValue == 12);
+    }
+  }
+  EXPECT_TRUE(kinds.contains(PreUnlocked));
+}
+
 }  // namespace
 }  // namespace vandrel
