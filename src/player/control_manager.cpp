@@ -211,6 +211,7 @@ void ControlManager::SetPad() {
 
 void ControlManager::ClearSpawn(Vec3 position) {
   for (const Collider* collider : Physics::OverlapSphere(position, 3)) {
+    if (collider->IsTrigger()) continue;  // a boarding zone reaches far beyond its vehicle
     const RigidBody* body = collider->AttachedBody();
     auto* vehicle = body ? body->Owner().Get<VehiclePhysics>() : nullptr;
     if (!vehicle || vehicle->IsDriven()) continue;

@@ -1,16 +1,21 @@
 #include "playtest/vehicle_trials.h"
 
 #include "content/island/island.h"
+#include "content/kit/table.h"
 #include "content/vehicles/aeroplanes/aeroplane.h"
+#include "core/particle_system_extension.h"
 #include "missions/spawn_one.h"
+#include "missions/vandrel.h"
 #include "player/character/character.h"
 #include "playtest/aeroplane_pilot.h"
 #include "playtest/aeroplane_stick.h"
+#include "playtest/boat_pilot.h"
 #include "playtest/helicopter_pilot.h"
 #include "playtest/helicopter_stick.h"
 #include "playtest/playthrough.h"
 #include "ui/manage_dialog.h"
 #include "vehicles/aircraft/aircraft_physics.h"
+#include "vehicles/boat/boat_physics.h"
 #include "vehicles/helicopter/helicopter_physics.h"
 
 namespace vandrel {
@@ -148,6 +153,89 @@ void FlyHop(const PlaySettings& settings, int id, Figures& figures) {
   figures["seconds"] = std::lround(Time::Now());
 }
 
+/// The berth of the spawn that offers that boat.
+const Berth& BerthOf(int id) {
+  for (const Table& row : Table::Load("spawns.json").Rows()) {
+    if (row.Has("vehicle") && row["vehicle"].As<int>() == id) {
+      return Island().BerthNamed(row["at"].As<std::string>());
+    }
+  }
+  throw CaseFailure("no spawn offers the boat");
+}
+
+/// Points round a loop of open water off the berth, the first of them nearest to it.
+std::vector<Vec3> OpenWaterLoop(const Berth& berth) {
+  const Vec3 line = berth.Boat.Rotation * kForward;
+  for (const float radius : {150.0f, 110.0f, 80.0f}) {
+    for (const float swing : {0.0f, 35.0f, -35.0f, 70.0f, -70.0f}) {
+      const Vec3 out = AngleAxis(swing, kUp) * line;
+      const Vec3 centre = berth.Boat.Point({0, 0, 70}) + out * radius;
+      std::vector<Vec3> loop;
+      bool open = true;
+      // Wide of the circle too, since the boat cuts across from point to point.
+      for (float turned = 0; turned < 360 && open; turned += 2.5f) {
+        const Vec3 spoke = AngleAxis(turned, kUp) * out;
+        for (float wide = -40; wide <= 15 && open; wide += 4) {
+          open = IsOpenWater(centre - spoke * (radius + wide));
+        }
+        if (static_cast<int>(turned) % 30 == 0) loop.push_back(centre - spoke * radius);
+      }
+      const Vec3 from = berth.Boat.Point({0, 0, 70}), across = Cross(kUp, line);
+      for (float along = 0; along <= Distance(from, loop.front()) && open; along += 3) {
+        const Vec3 point = from + Normalized(loop.front() - from) * along;
+        for (float wide = -20; wide <= 20 && open; wide += 4) {
+          open = IsOpenWater(point + across * wide);
+        }
+      }
+      if (open) return loop;
+    }
+  }
+  throw CaseFailure("there is no open water off " + berth.Name);
+}
+
+/// From a berth out to sea, round a loop at speed, and back alongside.
+void SailCircuit(const PlaySettings& settings, int id, Figures& figures) {
+  const Berth& berth = BerthOf(id);
+  Playthrough play(settings, OwningAllAt(berth.Boat.Position));
+  BoardAt(play, berth.Boat.Position, id);
+  const BoatPhysics& boat = FlownBoat();
+  figures["vehicle"] = boat.Name;
+  figures["base"] = berth.Name;
+
+  float fastest = 0, bow_up = 0, heel = 0, wake = 0;
+  BoatPilot pilot([&] {
+    play.Frame();
+    fastest = std::max(fastest, boat.Speed);
+    bow_up = std::max(bow_up, -boat.boatRotation.x);
+    heel = std::max(heel, std::abs(boat.boatRotation.z));
+    wake = std::max(wake, GetEmissionRate(*boat.waterDragEffect));
+  });
+  pilot.SailTo(berth.Boat.Point({0, 0, 70}), 8);
+  pilot.SailRound(OpenWaterLoop(berth), 0.95f * boat.maxVelocity);
+  // Its own berth has a new boat by now: it comes in at the jetty's head.
+  const std::string zone = berth.Name.substr(0, berth.Name.find('.'));
+  const Pose head = Island().BerthNamed(zone + ".jetty.head").Boat;
+  pilot.SailTo(head.Point({0, 0, 70}), 0.6f * boat.maxVelocity, 15);
+  pilot.SailTo(head.Point({0, 0, 35}), 6, 8);
+  pilot.StopAt(head.Position);
+  figures["top_speed"] = std::round(10.0 * fastest) / 10;
+  figures["bow_up"] = std::round(10.0 * bow_up) / 10;
+  figures["heel"] = std::round(10.0 * heel) / 10;
+  if (fastest < 0.9f * boat.maxVelocity) throw CaseFailure("it never got up to speed");
+  if (bow_up < 2 || heel < 2 || wake <= 0) throw CaseFailure("it neither planed nor heeled");
+
+  GetOut(play);
+  if (Config::MyVandrel->audioSea->IsPlaying()) throw CaseFailure("the sea is still heard on foot");
+  const Vec3 stand = Config::MyCharacter->Owner().Position();
+  const Pose& deck = Island().BerthNamed(zone + ".jetty.head").Dry;
+  if (Distance(stand, deck.Position) > 20 || std::abs(stand.y - deck.Position.y) > 0.5f) {
+    throw CaseFailure(
+        fmt::format("the player stepped out at ({:.0f}, {:.1f}, {:.0f}), not onto the jetty",
+                    stand.x, stand.y, stand.z));
+  }
+  figures["seconds"] = std::lround(Time::Now());
+}
+
 }  // namespace
 
 std::vector<Case> VehicleTrials(const PlaySettings& settings, int only_id) {
@@ -163,6 +251,7 @@ std::vector<Case> VehicleTrials(const PlaySettings& settings, int only_id) {
   };
   add(Config::AircraftEnum::Cesna, Config::AircraftEnum::F14, FlyCircuit);
   add(Config::HeliEnum::Ecureuil, Config::HeliEnum::V22Osprey, FlyHop);
+  add(Config::BoatEnum::JetskiSeadoo, Config::BoatEnum::OffshorePro, SailCircuit);
   return cases;
 }
 

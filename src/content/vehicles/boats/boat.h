@@ -1,0 +1,23 @@
+#pragma once
+
+#include "content/vehicles/boats/boat_design.h"
+#include "core/config.h"
+
+namespace vandrel {
+
+class VehicleModel;
+
+/// Read from the table when first asked for. Throws a TableError for a broken one.
+const BoatDesign& DesignOf(Config::BoatEnum id);
+const VehicleModel& ModelOf(Config::BoatEnum id);
+
+/// For menus and props too. `parent` floats at the waterline.
+Object& AddBoatModel(Object& parent, Config::BoatEnum id);
+
+/// Fills the root of a boat that the player can drive.
+void BuildBoat(Object& root, Config::BoatEnum id);
+
+void PrepareBoats();
+void AddBoatEntries(Object& shelf);
+
+}  // namespace vandrel
