@@ -7,6 +7,7 @@
 #include "missions/mission_one.h"
 #include "missions/spawn_one.h"
 #include "player/camera/camera_move.h"
+#include "playtest/missions/screen_trials.h"
 #include "playtest/missions/unlock_trials.h"
 
 namespace vandrel {
@@ -126,7 +127,10 @@ std::vector<Case> MissionTrials(const PlaySettings& settings, int only_id) {
     cases.push_back(
         {"first-win-gamepad", [=](Figures& line) { FirstWinByGamepad(settings, line); }});
   }
-  if (only_id == 0) std::ranges::move(UnlockTrials(settings), std::back_inserter(cases));
+  if (only_id == 0) {
+    std::ranges::move(ScreenTrials(settings), std::back_inserter(cases));
+    std::ranges::move(UnlockTrials(settings), std::back_inserter(cases));
+  }
   ForEachMission(only_id, [&](int id, const Table& mission) {
     const std::string name = CaseName(id, mission);
     cases.push_back({name, [=](Figures& line) { WinTwice(settings, id, line); }});
