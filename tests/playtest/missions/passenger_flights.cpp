@@ -75,8 +75,9 @@ void Rescue(MissionRun& run) {
   pilot.StopAt(ReadSpot(run.Row["finish"]["at"]).Position);
 }
 
+// The clock runs from the first touch of the controls, so it taxis a little before it sits.
 void Dawdle(MissionRun& run) {
-  run.Hire<AeroplanePilot>().StartEngine();
+  run.Hire<AeroplanePilot>().StopAt(FlownAeroplane().Owner().WorldPose().Point({0, 0, 30}));
   run.Play.Await("the time to run out", 600, [&] { return run.IsOver(); });
 }
 
