@@ -10,6 +10,7 @@
 #include "platform/storage.h"
 #include "player/control_manager.h"
 #include "playtest/aeroplane_pilot.h"
+#include "playtest/aeroplane_stick.h"
 #include "playtest/missions/mission_trials.h"
 #include "ui/dialogs/lost_gui.h"
 #include "ui/dialogs/pause_gui.h"
@@ -17,6 +18,7 @@
 #include "ui/hud/next_mission.h"
 #include "ui/manage_dialog.h"
 #include "ui/menu/shop_ui.h"
+#include "vehicles/aircraft/aircraft_physics.h"
 #include "vehicles/vehicle_physics.h"
 
 namespace vandrel {
@@ -184,6 +186,37 @@ void GoHome(const PlaySettings& settings, bool from_win, bool muted, Figures& fi
   Expect(AudioListener::IsPaused() == muted && Time::Scale() == 1, "the world came back wrong");
 }
 
+/// A free flight round the circuit, paid once when the player gets out, for the distance flown.
+void PaidFreeFlight(const PlaySettings& settings, Figures& figures) {
+  const Vec3 stand = Island().Place("middle.apron.1").Position;
+  Playthrough play(settings, {.Save = [=] { SaveLastPosition(stand); }});
+  play.EnterWorld();
+  const auto distance = [&](SpawnOne* spawn) { return Distance(spawn->Owner().Position(), stand); };
+  play.OpenPicker(*std::ranges::min(Object::FindAll<SpawnOne>(), {}, distance), false);
+  play.Board(0);
+
+  const Runway& strip = Island().RunwayNamed("middle");
+  AeroplanePilot pilot([&] { play.Frame(); });
+  pilot.TakeOff(strip);
+  const Pose climbing = FlownAeroplane().Owner().WorldPose();
+  pilot.FlyTo(climbing.Point({0, 150, 900}));
+  pilot.Land(strip);
+  pilot.Stop();
+
+  const float flown = Config::MyVandrel->FreeflightVehicleDistance;
+  const int before = Config::COINS;
+  play.Click(Hub().GetOutCar->GetBelow<Button>()->Owner());
+  play.Wait(3);
+  const int paid = Config::COINS - before;
+  figures["flown"] = std::round(flown * 100.0) / 100;
+  figures["paid"] = paid;
+  Expect(flown >= 1 && paid == static_cast<int>(flown * Config::MyVandrel->FreeflightCashPrice),
+         "the pay does not match the distance");
+  play.Wait(5);
+  Expect(Config::COINS == before + paid && Preferences::GetInt("coins") == Config::COINS,
+         "the flight was paid again, or the pay was not kept");
+}
+
 }  // namespace
 
 std::vector<Case> ScreenTrials(const PlaySettings& settings) {
@@ -209,6 +242,8 @@ std::vector<Case> ScreenTrials(const PlaySettings& settings) {
     cases.push_back(
         {"screens-give-up-" + way.Name, [=](Figures& line) { GiveUp(settings, way, line); }});
   }
+  cases.push_back(
+      {"screens-free-flight-pay", [=](Figures& line) { PaidFreeFlight(settings, line); }});
   cases.push_back(
       {"screens-home-win", [=](Figures& line) { GoHome(settings, true, false, line); }});
   for (const bool muted : {false, true}) {
