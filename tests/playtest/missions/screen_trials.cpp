@@ -63,6 +63,8 @@ void PauseAndResume(const PlaySettings& settings, const PauseWay& way, Figures& 
   Expect(Time::Now() == paused_at && AudioListener::IsPaused(), "the game went on in the pause");
   Expect(figures["retry"] == (way.InMission ? "RETRY MISSION" : "RESPAWN"),
          "the retry button is misnamed");
+  run.Play.Tap(Key::U);  // the key that buys in the picker, and there opens the shop
+  Expect(!Hub().CanvasShop->IsActive() && Config::Step == StepPaused, "the pause let a shop open");
 
   press("RESUME");
   run.Play.Wait(1);
