@@ -127,16 +127,20 @@ void Playthrough::Press(const Object& control) {
 
 void Playthrough::MoveFocusTo(const Object& control) {
   const auto middle = [](const Object& each) { return each.Get<Element>()->ScreenRect().Center(); };
+  // Along the longer way first; where that leads nowhere, along the other.
+  const Object* stuck_at = nullptr;
   Await(fmt::format("the focus on {}", control.Name()), 5, [&] {
     const Object* focused = Canvas::Focused();
     if (focused == &control) return true;
     if (focused != nullptr) {
       const Vec2 way = middle(control) - middle(*focused);
-      if (std::abs(way.x) > std::abs(way.y)) {
+      const bool across = (std::abs(way.x) > std::abs(way.y)) != (focused == stuck_at);
+      if (across) {
         Tap(way.x > 0 ? Key::PadRight : Key::PadLeft);
       } else {
         Tap(way.y > 0 ? Key::PadUp : Key::PadDown);
       }
+      stuck_at = Canvas::Focused() == focused ? focused : nullptr;
     }
     return false;
   });

@@ -36,6 +36,7 @@ struct Lock {
   Kind Rule;
   bool Met;  ///< whether the player meets its rule, or can meet it from the picker
   Progress Has;
+  Hands By = Hands::MouseAndKeys;
 };
 
 const char* KeyLine(Kind rule) {
@@ -53,7 +54,8 @@ Opening OpeningFor(const Lock& lock, std::optional<Vec3> stand) {
                 Preferences::SetInt("coins", lock.Has.Coins);
                 if (stand) SaveLastPosition(*stand);
               },
-          .DaysLater = lock.Has.DaysLater};
+          .DaysLater = lock.Has.DaysLater,
+          .By = lock.By};
 }
 
 bool IsToastShown(std::string_view text) {
@@ -250,6 +252,7 @@ std::vector<Case> UnlockTrials(const PlaySettings& settings) {
       {"days-short", kManta, Time, false},
       {"videos", kGarfish, AdsReward, true},
       {"videos-helicopter", kNewshawk, AdsReward, true},
+      {"coins-gamepad", kBushcricket, Cash, true, {.Coins = 1600}, Hands::Gamepad},
   };
   const std::vector<Lock> characters{
       {"stars", kMaya, Star, true, {.MissionsWon = 2}},
@@ -259,6 +262,7 @@ std::vector<Case> UnlockTrials(const PlaySettings& settings) {
       {"days", kVesper, Time, true, {.DaysLater = 3}},
       {"days-short", kVesper, Time, false, {.DaysLater = 2}},
       {"videos", kKai, AdsReward, true},
+      {"videos-gamepad", kKai, AdsReward, true, {}, Hands::Gamepad},
   };
   std::vector<Case> cases;
   for (const Lock& lock : vehicles) {
