@@ -210,6 +210,9 @@ void UnlockCharacter(const PlaySettings& settings, const Lock& lock, Figures& fi
             play.Press("CHARACTERS");
             play.Await("the character picker", 10,
                        [] { return !Object::FindAll<CharacterUI>().empty(); });
+            // It opens on the player's own, which is always free to use.
+            if (Object::FindAll<CharacterUI>().front()->UnlockPannel->IsActive())
+              throw CaseFailure("the player's own character is locked");
           },
       .Close =
           [&] {
