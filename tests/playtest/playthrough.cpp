@@ -20,7 +20,7 @@ namespace {
 GameSettings SettingsFor(const PlaySettings& settings, const Opening& opening) {
   using namespace std::chrono;
   GameSettings game{
-      .Engine = {settings.Seed, sys_days(2026y / June / 1) + days(opening.DaysLater)},
+      .Engine = {settings.Seed, kFirstDay + days(opening.DaysLater)},
       .DataFolder = opening.DataFolder,
       .Developer = opening.Developer,
   };
@@ -127,16 +127,20 @@ void Playthrough::Press(const Object& control) {
 
 void Playthrough::MoveFocusTo(const Object& control) {
   const auto middle = [](const Object& each) { return each.Get<Element>()->ScreenRect().Center(); };
+  // Along the longer way first; where that leads nowhere, along the other.
+  const Object* stuck_at = nullptr;
   Await(fmt::format("the focus on {}", control.Name()), 5, [&] {
     const Object* focused = Canvas::Focused();
     if (focused == &control) return true;
     if (focused != nullptr) {
       const Vec2 way = middle(control) - middle(*focused);
-      if (std::abs(way.x) > std::abs(way.y)) {
+      const bool across = (std::abs(way.x) > std::abs(way.y)) != (focused == stuck_at);
+      if (across) {
         Tap(way.x > 0 ? Key::PadRight : Key::PadLeft);
       } else {
         Tap(way.y > 0 ? Key::PadUp : Key::PadDown);
       }
+      stuck_at = Canvas::Focused() == focused ? focused : nullptr;
     }
     return false;
   });
@@ -162,15 +166,16 @@ void Playthrough::OpenPicker(const SpawnOne& spawn, bool for_mission) {
   Await("the picker", 1, [] { return Config::Step == StepSelection; });
 }
 
+void Playthrough::Select(int vehicle_id) {
+  const auto& tiles = Config::MyManageDialog->mySelection->Tiles;
+  const auto tile = std::ranges::find(tiles, vehicle_id,
+                                      [](auto& each) { return each->CurrentVehicle->GetID(); });
+  if (tile == tiles.end()) throw CaseFailure(fmt::format("vehicle {} is not on offer", vehicle_id));
+  Press((*tile)->Owner().GetBelow<Button>()->Owner());
+}
+
 void Playthrough::Board(int vehicle_id) {
-  if (vehicle_id != 0) {
-    const auto& tiles = Config::MyManageDialog->mySelection->Tiles;
-    const auto tile = std::ranges::find(tiles, vehicle_id,
-                                        [](auto& each) { return each->CurrentVehicle->GetID(); });
-    if (tile == tiles.end())
-      throw CaseFailure(fmt::format("vehicle {} is not on offer", vehicle_id));
-    Press((*tile)->Owner().GetBelow<Button>()->Owner());
-  }
+  if (vehicle_id != 0) Select(vehicle_id);
   Press("GO");
   const Ref<VehiclePhysics>& driven = Config::MyControl->MyVehicle;
   Await("the seat", 30, [&] { return static_cast<bool>(driven); });
@@ -195,6 +200,12 @@ void SaveLastPosition(Vec3 position) {
   Preferences::SetFloat("lastposX", position.x);
   Preferences::SetFloat("lastposY", position.y);
   Preferences::SetFloat("lastposZ", position.z);
+}
+
+void SaveFirstLaunchOnFirstDay() {
+  using namespace std::chrono;
+  const duration<double> since = kFirstDay - sys_days(2015y / January / 1);
+  Preferences::SetString("secfirstlaunch", fmt::format("{}", since.count()));
 }
 
 }  // namespace vandrel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -12,6 +13,9 @@
 namespace vandrel {
 
 class SpawnOne;
+
+/// The date on which every playthrough begins.
+inline constexpr std::chrono::sys_days kFirstDay{std::chrono::June / 1 / 2026};
 
 /// What the player presses the screens' controls with. Vehicles and the character are always
 /// played with the gamepad.
@@ -60,6 +64,8 @@ class Playthrough {
   /// From where the character stands near the spawn: walks to its vehicle, opens the picker by the
   /// mission or the free-flight button, and waits there.
   void OpenPicker(const SpawnOne& spawn, bool for_mission);
+  /// In the picker: presses the vehicle's tile.
+  void Select(int vehicle_id);
   /// In the picker: selects the vehicle (0 keeps the spawn's own), presses GO and waits to be
   /// seated.
   void Board(int vehicle_id);
@@ -80,5 +86,7 @@ class Playthrough {
 void SaveEveryVehicleOwned();
 /// The next start is at the spawn nearest to this.
 void SaveLastPosition(Vec3 position);
+/// The game was first launched on the first day, so that the days later count from it.
+void SaveFirstLaunchOnFirstDay();
 
 }  // namespace vandrel

@@ -7,6 +7,7 @@
 #include "missions/mission_one.h"
 #include "missions/spawn_one.h"
 #include "missions/vandrel.h"
+#include "platform/storage.h"
 #include "playtest/runner.h"
 #include "ui/dialogs/lost_gui.h"
 #include "ui/manage_dialog.h"
@@ -21,7 +22,8 @@ Opening OpeningFor(int id, const Player& player) {
     opening.DataFolder = player.NewSave;
     return opening;
   }
-  opening.Save = [id] {
+  opening.Save = [id, muted = player.Muted] {
+    if (muted) Preferences::SetInt("muteall", 1);
     SaveEveryVehicleOwned();
     for (int earlier = 1; earlier < id; ++earlier) RecordWin(earlier, 1);
     SaveLastPosition(ReadSpot(MissionTables().at(id - 1)["spawn"]["at"]).Position);

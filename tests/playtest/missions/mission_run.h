@@ -18,6 +18,7 @@ struct Player {
   /// A new player's save, in this folder, instead of that of one who has won every earlier mission.
   std::optional<std::filesystem::path> NewSave;
   Hands By = Hands::MouseAndKeys;
+  bool Muted = false;  ///< all sound off in the options, before this game
 };
 
 /// One mission in the real game. A plan finds it just after the briefing's GO, and may return as

@@ -7,6 +7,8 @@
 #include "missions/mission_one.h"
 #include "missions/spawn_one.h"
 #include "player/camera/camera_move.h"
+#include "playtest/missions/screen_trials.h"
+#include "playtest/missions/unlock_trials.h"
 
 namespace vandrel {
 namespace {
@@ -124,6 +126,10 @@ std::vector<Case> MissionTrials(const PlaySettings& settings, int only_id) {
   if (only_id == 0 || only_id == 1) {
     cases.push_back(
         {"first-win-gamepad", [=](Figures& line) { FirstWinByGamepad(settings, line); }});
+  }
+  if (only_id == 0) {
+    std::ranges::move(ScreenTrials(settings), std::back_inserter(cases));
+    std::ranges::move(UnlockTrials(settings), std::back_inserter(cases));
   }
   ForEachMission(only_id, [&](int id, const Table& mission) {
     const std::string name = CaseName(id, mission);

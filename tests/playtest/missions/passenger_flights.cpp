@@ -75,6 +75,7 @@ void Rescue(MissionRun& run) {
   pilot.StopAt(ReadSpot(run.Row["finish"]["at"]).Position);
 }
 
+// The clock runs from the first touch of the controls, so it taxis a little before it sits.
 void Dawdle(MissionRun& run) {
   auto pilot = run.Hire<AeroplanePilot>();
   pilot.StartEngine();
