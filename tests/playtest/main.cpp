@@ -10,6 +10,7 @@
 #include "playtest/player_shots.h"
 #include "playtest/scenery_shots.h"
 #include "playtest/screen_shots.h"
+#include "playtest/traffic_trials.h"
 #include "playtest/vehicle_shots.h"
 #include "playtest/vehicle_trials.h"
 
@@ -57,6 +58,9 @@ int Run(int argc, char** argv) {
   missions->add_flag("--every-vehicle", every_vehicle, "Win with each vehicle on offer");
   command.add_subcommand("foot", "Walk, jump and glide")->callback([&] {
     cases = FootTrials(settings);
+  });
+  command.add_subcommand("traffic", "Watch the road traffic for ten minutes")->callback([&] {
+    cases = TrafficTrials(settings);
   });
   command.add_subcommand("bench", "Time a flight across the island")->callback([&] {
     cases = {Bench(settings)};

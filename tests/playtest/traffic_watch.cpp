@@ -1,0 +1,75 @@
+#include "playtest/traffic_watch.h"
+
+#include "platform/physics.h"
+#include "world/ts_simple_car.h"
+
+namespace vandrel {
+namespace {
+
+constexpr float kStuckSeconds = 45;
+constexpr float kProbeFrom = 3;  ///< metres above a car's origin, for the ground under it
+constexpr LayerMask kGround = MaskOf(9, 15);
+
+/// A car's outline on the ground, from its collider.
+struct Footprint {
+  Vec2 Middle, Along, Across;  ///< half lengths, as vectors
+};
+
+Footprint FootprintOf(const TSSimpleCar& car) {
+  const Object& object = car.Owner();
+  const auto& box = *object.Get<BoxCollider>();
+  const Vec3 middle = object.PointToWorld(box.Center);
+  const Vec3 forward = Normalized(ProjectOnPlane(object.Forward(), kUp));
+  const Vec3 right = Cross(kUp, forward);
+  const auto flat = [](Vec3 v) { return Vec2(v.x, v.z); };
+  return {flat(middle), flat(forward) * (box.Size.z / 2), flat(right) * (box.Size.x / 2)};
+}
+
+/// Whether two rectangles overlap, by their separating axes.
+bool Overlap(const Footprint& a, const Footprint& b) {
+  const Vec2 between = b.Middle - a.Middle;
+  for (const Vec2 axis : {a.Along, a.Across, b.Along, b.Across}) {
+    const Vec2 unit = Normalized(axis);
+    const float reach = std::abs(Dot(a.Along, unit)) + std::abs(Dot(a.Across, unit)) +
+                        std::abs(Dot(b.Along, unit)) + std::abs(Dot(b.Across, unit));
+    if (std::abs(Dot(between, unit)) > reach) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void TrafficWatch::Look() {
+  std::vector<TSSimpleCar*> cars = Object::FindAll<TSSimpleCar>();
+  std::erase_if(cars, [](TSSimpleCar* car) { return !car->IsRunning(); });
+  most_cars_ = std::max(most_cars_, static_cast<int>(cars.size()));
+
+  std::vector<Footprint> footprints;
+  for (TSSimpleCar* car : cars) {
+    const auto& ai = *car->Owner().Get<TrafficAI>();
+    if (car->crashed) crashed_.insert(ai.Id);
+    if (ai.StuckSeconds() > kStuckSeconds && ai.Gap() == kInfinity && !car->crashed)
+      stuck_.insert(ai.Id);
+    min_gap_ = std::min(min_gap_, ai.Gap());
+    const Vec3 at = car->Owner().Position();
+    if (const auto ground = Physics::Raycast(at + kUp * kProbeFrom, -kUp, 10, kGround))
+      lowest_ = std::max(lowest_, ground->Point.y - at.y);
+    footprints.push_back(FootprintOf(*car));
+  }
+  for (size_t i = 0; i < footprints.size(); ++i) {
+    for (size_t j = i + 1; j < footprints.size(); ++j) {
+      if (Overlap(footprints[i], footprints[j])) ++touching_;
+    }
+  }
+}
+
+void TrafficWatch::Report(Figures& figures) const {
+  figures["cars"] = most_cars_;
+  figures["stuck_cars"] = stuck_.size();
+  figures["crashed_cars"] = crashed_.size();
+  figures["touching"] = touching_;
+  figures["min_gap_m"] = std::isfinite(min_gap_) ? std::round(10.0 * min_gap_) / 10 : -1;
+  figures["lowest_below_ground_m"] = std::round(100.0 * lowest_) / 100;
+}
+
+}  // namespace vandrel

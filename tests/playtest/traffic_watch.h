@@ -1,0 +1,32 @@
+#pragma once
+
+#include <set>
+
+#include "platform/math.h"
+#include "playtest/runner.h"
+
+namespace vandrel {
+
+/// Looks at the ambient traffic after each frame, and sums up what it saw.
+class TrafficWatch {
+ public:
+  void Look();
+  /// Adds "cars", "stuck_cars", "crashed_cars", "touching", "min_gap_m" and
+  /// "lowest_below_ground_m" to the line.
+  void Report(Figures& figures) const;
+
+  int MostCars() const { return most_cars_; }
+  int Stuck() const { return static_cast<int>(stuck_.size()); }
+  int Touching() const { return touching_; }
+  float Lowest() const { return lowest_; }
+
+ private:
+  int most_cars_ = 0;
+  std::set<int> stuck_;    ///< cars that stood for a long time with nothing before them
+  std::set<int> crashed_;  ///< by id
+  int touching_ = 0;       ///< frames in which two cars' footprints overlapped
+  float min_gap_ = kInfinity;
+  float lowest_ = 0;  ///< metres that a car's origin has been below the road or the ground
+};
+
+}  // namespace vandrel
