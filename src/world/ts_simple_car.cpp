@@ -6,9 +6,9 @@
 namespace vandrel {
 namespace {
 
-constexpr float kFastLane = 500;        ///< a lane whose speed limit is above this is a fast one
+constexpr float kFastLane = 500;  ///< a lane whose speed limit is above this is a fast one
 constexpr float kFastLaneFactor = 1.53f;
-constexpr float kMaxSteerAngle = 45;    ///< degrees
+constexpr float kMaxSteerAngle = 45;      ///< degrees
 constexpr float kTrafficHitShare = 0.4f;  ///< of minSpdForCrash, for a hit by another traffic car
 
 }  // namespace

@@ -18,9 +18,9 @@ inline constexpr const char* kTrafficCarTag = "TrafficCar";
 /// its heading and keeps to the ground with a ray. Speeds are in m/s.
 class TSSimpleCar : public Component {
  public:
-  bool superSimplePhysics = false;  ///< the far-range mode is on
-  Ref<Object> RealCar;              ///< the detailed model, with the wheels
-  Ref<Object> ImposterCar;          ///< the cheap model
+  bool superSimplePhysics = false;              ///< the far-range mode is on
+  Ref<Object> RealCar;                          ///< the detailed model, with the wheels
+  Ref<Object> ImposterCar;                      ///< the cheap model
   std::vector<Ref<WheelCollider>> FrontWheels;  ///< steered and braked
   std::vector<Ref<WheelCollider>> BackWheels;   ///< driven and braked
   float MaxSpeed = 13;                          ///< also what the engine's pitch is measured by
@@ -29,13 +29,13 @@ class TSSimpleCar : public Component {
   bool upSideDown = false;
   bool carCanCrash = false;
   bool isBreaking = false;
-  float EngineTorque = 600;     ///< newton metres at full throttle
-  float maxAcceleration = 5;    ///< m/s² above which the real car is held back by drag
-  float brakeTorque = 400;      ///< newton metres at full brake
+  float EngineTorque = 600;      ///< newton metres at full throttle
+  float maxAcceleration = 5;     ///< m/s² above which the real car is held back by drag
+  float brakeTorque = 400;       ///< newton metres at full brake
   float vitesseXZ_imposter = 0;  ///< the far-range speed ("vitesse")
   float goalVitesseXZ_imposter = 0;
-  float accXZ_imposter = 0.1f;     ///< m/s² once it wakes, when multiplied by 50; braking is twice it
-  float turnSpeed_imposter = 3;    ///< degrees a second at full steering, once multiplied by 50
+  float accXZ_imposter = 0.1f;  ///< m/s² once it wakes, when multiplied by 50; braking is twice it
+  float turnSpeed_imposter = 3;  ///< degrees a second at full steering, once multiplied by 50
   bool crashed = false;
   Ref<ParticleSystem> crashedSmokes;  ///< with an AudioSource of its own, the crash sound
   float minSpdForCrash = 10;          ///< relative speed at which the player's hit crashes it
@@ -46,7 +46,7 @@ class TSSimpleCar : public Component {
   Vec3 currentSpeed_imposter = kZero;
   LayerMask layerMask = 33280;  ///< layers 9 and 15, which roads are on
   std::optional<RayHit> groundHit;
-  float groundDistance = 0;  ///< metres, 5 when the probe found nothing
+  float groundDistance = 0;   ///< metres, 5 when the probe found nothing
   float RefreshTime = 0.15f;  ///< seconds between ground probes
   float countRefreshTime = 0;
   bool isPause = false;

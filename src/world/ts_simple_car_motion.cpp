@@ -42,12 +42,10 @@ void TSSimpleCar::UpdateImposter(float dt) {
   myTransform->Rotate({0, turnSpeed_imposter * dt * steering, 0});
 
   goalVitesseXZ_imposter =
-      isBreaking || isPause
-          ? 0
-          : currentMaxSpeed * Clamp(1 - std::abs(2 * steering), kHardestTurn, 1);
+      isBreaking || isPause ? 0
+                            : currentMaxSpeed * Clamp(1 - std::abs(2 * steering), kHardestTurn, 1);
   if (vitesseXZ_imposter < goalVitesseXZ_imposter)
-    vitesseXZ_imposter =
-        std::min(vitesseXZ_imposter + accXZ_imposter * dt, goalVitesseXZ_imposter);
+    vitesseXZ_imposter = std::min(vitesseXZ_imposter + accXZ_imposter * dt, goalVitesseXZ_imposter);
   else if (vitesseXZ_imposter > goalVitesseXZ_imposter)
     vitesseXZ_imposter =
         std::max(vitesseXZ_imposter - 2 * accXZ_imposter * dt, goalVitesseXZ_imposter);

@@ -31,9 +31,9 @@ void Judge(const TrafficWatch& watch, Figures& figures) {
 void WatchGate(const PlaySettings& settings, const std::string& zone, Figures& figures) {
   const Vec3 apron = Island().Place(zone + ".apron.1").Position;
   Playthrough play(settings, {.Save = [apron] {
-                                SaveMediumQuality();
-                                SaveLastPosition(apron);
-                              }});
+                     SaveMediumQuality();
+                     SaveLastPosition(apron);
+                   }});
   play.EnterWorld();
   TrafficWatch watch;
   FootPilot walker([&] {
@@ -52,10 +52,10 @@ void WatchGate(const PlaySettings& settings, const std::string& zone, Figures& f
 void WatchFromAbove(const PlaySettings& settings, Figures& figures) {
   const Helipad pad = Island().HelipadNamed("city.helipad.2");
   Playthrough play(settings, {.Save = [&] {
-                                SaveMediumQuality();
-                                SaveEveryVehicleOwned();
-                                SaveLastPosition(pad.At.Position);
-                              }});
+                     SaveMediumQuality();
+                     SaveEveryVehicleOwned();
+                     SaveLastPosition(pad.At.Position);
+                   }});
   play.EnterWorld();
   const auto distance = [&](SpawnOne* spawn) {
     return Distance(spawn->Owner().Position(), pad.At.Position);
@@ -74,8 +74,8 @@ void WatchFromAbove(const PlaySettings& settings, Figures& figures) {
   for (size_t leg = 0; Time::Now() < kMinutes * 60; ++leg) {
     const std::string stop = stops[leg % stops.size()];
     const auto junction = std::ranges::find(Island().Junctions, stop, &Junction::Name);
-    const Vec3 point = junction != Island().Junctions.end() ? junction->Position
-                                                            : Island().Place(stop).Position;
+    const Vec3 point =
+        junction != Island().Junctions.end() ? junction->Position : Island().Place(stop).Position;
     pilot.FlyTo(point + kUp * 60.0f, slow, 30);
   }
   Judge(watch, figures);

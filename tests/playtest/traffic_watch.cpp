@@ -6,9 +6,11 @@
 namespace vandrel {
 namespace {
 
-constexpr float kStuckSeconds = 45;
+constexpr float kStuckSeconds = 60;
 constexpr float kProbeFrom = 3;  ///< metres above a car's origin, for the ground under it
 constexpr LayerMask kGround = MaskOf(9, 15);
+constexpr float kSameLevel =
+    2;  ///< metres: cars further apart in height are on a bridge and under it
 
 /// A car's outline on the ground, from its collider.
 struct Footprint {
@@ -37,6 +39,19 @@ bool Overlap(const Footprint& a, const Footprint& b) {
   return true;
 }
 
+/// Bumper to bumper, from one car to another that goes the same way straight in front of it.
+float GapBehind(const TSSimpleCar& follower, const TSSimpleCar& leader) {
+  constexpr float kSameLane = 1.5f;  ///< metres sideways
+  constexpr float kSameWay = 0.7f;   ///< cosine of the angle between headings
+  const Object& back = follower.Owner();
+  const Object& front = leader.Owner();
+  const Vec3 seen = back.DirectionToLocal(front.Position() - back.Position());
+  if (seen.z <= 0 || std::abs(seen.x) > kSameLane ||
+      Dot(back.Forward(), front.Forward()) < kSameWay)
+    return kInfinity;
+  return seen.z - (back.Get<BoxCollider>()->Size.z + front.Get<BoxCollider>()->Size.z) / 2;
+}
+
 }  // namespace
 
 void TrafficWatch::Look() {
@@ -44,27 +59,33 @@ void TrafficWatch::Look() {
   std::erase_if(cars, [](TSSimpleCar* car) { return !car->IsRunning(); });
   most_cars_ = std::max(most_cars_, static_cast<int>(cars.size()));
 
+  int real = 0;
   std::vector<Footprint> footprints;
+  std::vector<float> heights;
   for (TSSimpleCar* car : cars) {
     const auto& ai = *car->Owner().Get<TrafficAI>();
     if (car->crashed) crashed_.insert(ai.Id);
-    if (ai.StuckSeconds() > kStuckSeconds && ai.Gap() == kInfinity && !car->crashed)
-      stuck_.insert(ai.Id);
-    min_gap_ = std::min(min_gap_, ai.Gap());
+    if (ai.StuckSeconds() > kStuckSeconds && !car->crashed) stuck_.insert(ai.Id);
+    if (!car->superSimplePhysics) ++real;
     const Vec3 at = car->Owner().Position();
     if (const auto ground = Physics::Raycast(at + kUp * kProbeFrom, -kUp, 10, kGround))
       lowest_ = std::max(lowest_, ground->Point.y - at.y);
     footprints.push_back(FootprintOf(*car));
+    heights.push_back(at.y);
   }
+  most_real_ = std::max(most_real_, real);
   for (size_t i = 0; i < footprints.size(); ++i) {
     for (size_t j = i + 1; j < footprints.size(); ++j) {
+      if (std::abs(heights[i] - heights[j]) > kSameLevel) continue;
       if (Overlap(footprints[i], footprints[j])) ++touching_;
+      min_gap_ = std::min({min_gap_, GapBehind(*cars[i], *cars[j]), GapBehind(*cars[j], *cars[i])});
     }
   }
 }
 
 void TrafficWatch::Report(Figures& figures) const {
   figures["cars"] = most_cars_;
+  figures["real_cars"] = most_real_;
   figures["stuck_cars"] = stuck_.size();
   figures["crashed_cars"] = crashed_.size();
   figures["touching"] = touching_;

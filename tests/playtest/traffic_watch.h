@@ -11,7 +11,7 @@ namespace vandrel {
 class TrafficWatch {
  public:
   void Look();
-  /// Adds "cars", "stuck_cars", "crashed_cars", "touching", "min_gap_m" and
+  /// Adds "cars", "real_cars", "stuck_cars", "crashed_cars", "touching", "min_gap_m" and
   /// "lowest_below_ground_m" to the line.
   void Report(Figures& figures) const;
 
@@ -22,7 +22,8 @@ class TrafficWatch {
 
  private:
   int most_cars_ = 0;
-  std::set<int> stuck_;    ///< cars that stood for a long time with nothing before them
+  int most_real_ = 0;      ///< near the player, on their wheels
+  std::set<int> stuck_;    ///< cars that stood still for a minute, crashed ones aside
   std::set<int> crashed_;  ///< by id
   int touching_ = 0;       ///< frames in which two cars' footprints overlapped
   float min_gap_ = kInfinity;

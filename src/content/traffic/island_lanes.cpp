@@ -5,10 +5,13 @@
 namespace vandrel {
 namespace {
 
-constexpr float kJunctionRoom = 7;   ///< metres from a junction's middle where its lanes stop
-constexpr float kWideRoad = 13;      ///< metres; wider roads take 80 km/h
-constexpr float kNarrowRoad = 9;     ///< metres; narrower ones take 30
-constexpr float kMinimumLane = 30;   ///< metres: shorter stretches are left without traffic
+constexpr float kJunctionRoom = 7;  ///< metres from a junction's middle where its lanes stop
+constexpr float kWideRoad = 13;     ///< metres; wider roads take 80 km/h
+constexpr float kNarrowRoad = 9;    ///< metres; narrower ones take 30
+constexpr float kMinimumLane = 30;  ///< metres: shorter stretches are left without traffic
+constexpr float kLoopStep = 3;      ///< metres between the points of a turning loop
+
+float FlatDistance(Vec3 a, Vec3 b) { return Length(Vec2(b.x - a.x, b.z - a.z)); }
 
 float SpeedLimitOf(const Road& road) {
   return road.Width >= kWideRoad ? 80 : road.Width < kNarrowRoad ? 30 : 50;
@@ -20,17 +23,53 @@ struct RoadLanes {
   std::array<int, 2> Ends{-1, -1};  ///< the junction where each ends
 };
 
+/// The line of the right half of the road, the way that it is driven, cut where it comes within
+/// kJunctionRoom of the junctions at its ends.
 std::vector<Vec3> LaneLine(const Road& road, bool forward, Vec3 from, Vec3 to) {
   const float offset = road.Width / 4;  // the middle of the right half
-  std::vector<Vec3> line;
+  std::vector<Vec3> whole;
   for (size_t i = 0; i < road.Line.size(); ++i) {
     const size_t k = forward ? i : road.Line.size() - 1 - i;
-    const Vec3 point = road.Line[k];
-    const float room = std::min(Distance(point, from), Distance(point, to));
-    if (room < kJunctionRoom) continue;
-    line.push_back(point + landscaping::AcrossRoad(road, k) * (forward ? offset : -offset));
+    whole.push_back(road.Line[k] + landscaping::AcrossRoad(road, k) * (forward ? offset : -offset));
+  }
+  const auto room = [&](Vec3 point) {
+    return std::min(FlatDistance(point, from), FlatDistance(point, to)) - kJunctionRoom;
+  };
+  std::vector<Vec3> line;
+  for (size_t i = 0; i < whole.size(); ++i) {
+    if (room(whole[i]) < 0) continue;
+    // Where the line crosses into or out of a junction's room, from the point before or after.
+    if (line.empty() && i > 0)
+      line.push_back(
+          Lerp(whole[i - 1], whole[i], InverseLerp(room(whole[i - 1]), room(whole[i]), 0)));
+    line.push_back(whole[i]);
+    if (i + 1 < whole.size() && room(whole[i + 1]) < 0) {
+      line.push_back(
+          Lerp(whole[i], whole[i + 1], InverseLerp(room(whole[i]), room(whole[i + 1]), 0)));
+      break;
+    }
   }
   return line;
+}
+
+/// Once round the middle of a junction, with the middle on the left, from the end of one lane to
+/// the start of another: how a car turns back where a road ends.
+std::vector<Vec3> TurningLoop(Vec3 middle, Vec3 from, Vec3 to) {
+  const auto angle = [&](Vec3 point) { return std::atan2(point.x - middle.x, point.z - middle.z); };
+  const float start = angle(from);
+  float sweep = angle(to) - start;
+  // Headings grow clockwise from above, so keeping the middle on the left runs the other way.
+  while (sweep >= 0) sweep -= 2 * kPi;
+  const float radius_from = FlatDistance(from, middle), radius_to = FlatDistance(to, middle);
+  const int steps = std::max(8, static_cast<int>(std::abs(sweep) * radius_from / kLoopStep));
+  std::vector<Vec3> loop;
+  for (int i = 0; i <= steps; ++i) {
+    const float t = static_cast<float>(i) / static_cast<float>(steps);
+    const float turn = start + sweep * t, radius = Lerp(radius_from, radius_to, t);
+    loop.push_back({middle.x + radius * std::sin(turn), Lerp(from.y, to.y, t),
+                    middle.z + radius * std::cos(turn)});
+  }
+  return loop;
 }
 
 float LineLength(const std::vector<Vec3>& line) {
@@ -78,7 +117,15 @@ std::shared_ptr<const TrafficLanes> IslandLanes(const Atlas& island) {
         const int leaving = roads[arm.Road].Lane[arm.Starts ? 0 : 1];
         if (arm.Road != r && leaving >= 0) next.push_back(leaving);
       }
-      if (next.empty() && roads[r].Lane[1 - way] >= 0) next.push_back(roads[r].Lane[1 - way]);
+      const int back = roads[r].Lane[1 - way];
+      if (!next.empty() || back < 0) continue;
+      // Round the end of the road and back. Nothing comes the other way, so no car waits at the
+      // loop's end for its turn.
+      next.push_back(static_cast<int>(lanes.size()));
+      lanes.push_back({.Points = TurningLoop(island.Junctions[junction].Position,
+                                             lanes[lane].Points.back(), lanes[back].Points.front()),
+                       .SpeedLimit = lanes[lane].SpeedLimit,
+                       .Next = {back}});
     }
   }
   return std::make_shared<const TrafficLanes>(std::move(lanes));

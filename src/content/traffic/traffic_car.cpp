@@ -11,7 +11,7 @@
 namespace vandrel {
 namespace {
 
-constexpr float kSuspension = 0.25f;   ///< metres of wheel travel
+constexpr float kSuspension = 0.25f;    ///< metres of wheel travel
 constexpr float kBodyClearance = 0.1f;  ///< metres between the collider and the bottom of the body
 
 struct TrafficCarKind {
@@ -129,8 +129,8 @@ void BuildTrafficCar(Object& root, const TrafficCarKind& kind) {
 std::vector<Template> TrafficCarTemplates() {
   std::vector<Template> templates;
   for (const TrafficCarKind& kind : TheFleet().Kinds) {
-    templates.push_back({"Traffic " + kind.Design.Name,
-                         [&kind](Object& root) { BuildTrafficCar(root, kind); }});
+    templates.push_back(
+        {"Traffic " + kind.Design.Name, [&kind](Object& root) { BuildTrafficCar(root, kind); }});
   }
   return templates;
 }

@@ -33,8 +33,9 @@ void AddFittings(MeshBuilder& mesh, const TrafficCarDesign& design) {
   const float belt = design.Cabin ? design.Cabin->Stations.front().Bottom : 1.5f;
   const float front = design.Cabin ? design.Cabin->Stations.front().Z : extent.Max.z - 0.8f;
   mesh.BothSides([&] {
-    mesh.Paint(design.Base).BevelledBox({width / 2 + 0.06f, belt + 0.12f, front - 0.15f},
-                                        {0.14f, 0.12f, 0.09f}, 0.02f);
+    mesh.Paint(design.Base)
+        .BevelledBox({width / 2 + 0.06f, belt + 0.12f, front - 0.15f}, {0.14f, 0.12f, 0.09f},
+                     0.02f);
   });
 }
 
@@ -64,8 +65,8 @@ std::vector<TrafficCarDesign> ReadTrafficCars(const Table& table) {
                    .Track = wheels["track"].Float(0.5f, 3),
                    .Axles = wheels["axles"].ListOf<float>()},
         .Body = ReadBodyShape(row["body"], palette),
-        .Cabin = row.Has("cabin") ? std::optional(ReadBodyShape(row["cabin"], palette))
-                                  : std::nullopt,
+        .Cabin =
+            row.Has("cabin") ? std::optional(ReadBodyShape(row["cabin"], palette)) : std::nullopt,
         .Bodies = ReadEach(row, "bodies",
                            [&](const Table& entry) { return ReadBodyShape(entry, palette); }),
     });
@@ -88,11 +89,13 @@ VehicleModel DetailedTrafficModel(const TrafficCarDesign& design, Color livery) 
                    }});
   for (size_t wheel = 0; wheel < 2 * design.Wheels.Axles.size(); ++wheel) {
     const Vec3 hub = Hub(design, wheel);
-    parts.push_back({.Name = "Wheel", .Sculpt = [&design, hub] {
-                       MeshBuilder mesh;
-                       AddWheel(mesh, hub, design.Wheels.Radius, design.Wheels.Width);
-                       return mesh;
-                     },
+    parts.push_back({.Name = "Wheel",
+                     .Sculpt =
+                         [&design, hub] {
+                           MeshBuilder mesh;
+                           AddWheel(mesh, hub, design.Wheels.Radius, design.Wheels.Width);
+                           return mesh;
+                         },
                      .Pivot = {hub, kNoRotation}});
   }
   return VehicleModel(std::move(parts));

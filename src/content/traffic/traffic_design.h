@@ -20,11 +20,11 @@ struct TrafficCarDesign {
   };
 
   std::string Name;
-  float Mass = 1200;       ///< kilograms
-  float MaxSpeed = 13;     ///< m/s
+  float Mass = 1200;        ///< kilograms
+  float MaxSpeed = 13;      ///< m/s
   float BrakeTorque = 400;  ///< newton metres a wheel
-  float EngineHertz = 36;  ///< the beat of its engine
-  Color Base;              ///< the paint that each livery takes the place of
+  float EngineHertz = 36;   ///< the beat of its engine
+  Color Base;               ///< the paint that each livery takes the place of
   std::vector<Color> Liveries;
   WheelSet Wheels;
   BodyShape Body;

@@ -8,14 +8,19 @@
 namespace vandrel {
 namespace {
 
-constexpr float kSlow = 0.5f;            ///< m/s below which a car counts as standing
-constexpr float kLaneHalfWidth = 1.8f;   ///< metres from its way at which another car is in it
-constexpr float kBendGrip = 2.5f;        ///< m/s² of sideways acceleration taken in bends
-constexpr float kSlowestBend = 2.5f;     ///< m/s
-constexpr float kJunctionReach = 25;     ///< metres before a lane's end at which a turn is asked
-constexpr float kStopBefore = 1;         ///< metres short of a lane's end where cars wait
-constexpr float kJunctionClear = 12;     ///< metres into the next lane at which a junction is left
-constexpr float kSampleStep = 2;         ///< metres between the points of its way that are looked at
+constexpr float kSlow = 0.5f;           ///< m/s below which a car counts as standing
+constexpr float kLaneHalfWidth = 1.8f;  ///< metres from its way at which another car is in it
+constexpr float kBendGrip = 2.5f;       ///< m/s² of sideways acceleration taken in bends
+constexpr float kSlowestBend = 2.5f;    ///< m/s
+constexpr float kJunctionReach = 25;    ///< metres before a lane's end at which a turn is asked
+constexpr float kStopBefore = 1;        ///< metres short of a lane's end where cars wait
+constexpr float kJunctionClear = 12;    ///< metres into the next lane at which a junction is left
+constexpr float kSampleStep = 2;        ///< metres between the points of its way that are looked at
+constexpr float kGuardReach = 4;        ///< metres, and a second's travel, watched straight ahead
+constexpr float kGuardWidth = 2.2f;     ///< metres each side of the car's middle
+constexpr float kOncomingWidth = 1.2f;  ///< for a car that comes the other way
+constexpr float kOncoming = -0.85f;     ///< cosine of the angle between headings, about 150°
+constexpr float kJunctionWait = 5;      ///< metres short of a lane's end where cars wait their turn
 
 float StopWithin(float metres, float braking) {
   return std::sqrt(2 * braking * std::max(metres, 0.0f));
@@ -93,16 +98,15 @@ float TrafficAI::Steering(const TrafficNavigation& nav) const {
 
 float TrafficAI::SafeSpeed(const TrafficNavigation& nav) {
   FindLeader(nav);
-  const float behind =
-      std::sqrt(0.5f * leader_speed_ * leader_speed_ +
-                2 * Braking * std::max(gap_ - MinimumGap, 0.0f));
+  const float behind = std::sqrt(0.5f * leader_speed_ * leader_speed_ +
+                                 2 * Braking * std::max(gap_ - MinimumGap, 0.0f));
   return std::min({BendSpeed(nav), behind, JunctionSpeed(nav)});
 }
 
 float TrafficAI::BendSpeed(const TrafficNavigation& nav) const {
   const auto way_at = [&](float ahead) {
-    return Normalized(ProjectOnPlane(nav.PointAhead(ahead + kSampleStep) - nav.PointAhead(ahead),
-                                     kUp));
+    return Normalized(
+        ProjectOnPlane(nav.PointAhead(ahead + kSampleStep) - nav.PointAhead(ahead), kUp));
   };
   const Vec3 now = way_at(0);
   float fastest = kInfinity;
@@ -121,17 +125,28 @@ void TrafficAI::FindLeader(const TrafficNavigation& nav) {
   std::vector<Vec3> way;
   for (float ahead = 0; ahead <= reach; ahead += kSampleStep) way.push_back(nav.PointAhead(ahead));
 
-  const Vec3 here = Owner().Position(), forward = Owner().Forward();
+  const Object& self = Owner();
+  const Vec3 here = self.Position(), forward = self.Forward();
   for (const Ref<TrafficAI>& other : spawner_->Fleet()) {
     if (!other || other.Get() == this || !other->IsRunning()) continue;
     const Vec3 there = other->Owner().Position();
     if (Distance(here, there) > reach + kSampleStep || Dot(there - here, forward) <= 0) continue;
+    const float lengths = (BodyLength + other->BodyLength) / 2;
+    const auto follow = [&](float gap) {
+      if (gap < gap_) gap_ = gap, leader_speed_ = other->Speed();
+    };
     for (size_t k = 0; k < way.size(); ++k) {
       if (Length(ProjectOnPlane(there - way[k], kUp)) > kLaneHalfWidth) continue;
-      const float gap = kSampleStep * static_cast<float>(k) - (BodyLength + other->BodyLength) / 2;
-      if (gap < gap_) gap_ = gap, leader_speed_ = other->Speed();
+      follow(kSampleStep * static_cast<float>(k) - lengths);
       break;
     }
+    // Whatever its way, a car right in front is not to be run into: one that cuts a corner, or
+    // stands where another's way crosses a junction. One coming the other way is passed.
+    const Vec3 seen = self.DirectionToLocal(there - here);
+    const bool oncoming = Dot(other->Owner().Forward(), forward) < kOncoming;
+    if (seen.z < kGuardReach + speed_ + lengths &&
+        std::abs(seen.x) < (oncoming ? kOncomingWidth : kGuardWidth))
+      follow(seen.z - lengths);
   }
 }
 
@@ -150,7 +165,7 @@ float TrafficAI::JunctionSpeed(const TrafficNavigation& nav) {
     claimed_lane_ = nav.Lane();
     return kInfinity;
   }
-  return StopWithin(to_end - kStopBefore, Braking);
+  return StopWithin(to_end - kJunctionWait, Braking);
 }
 
 }  // namespace vandrel

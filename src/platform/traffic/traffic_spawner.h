@@ -26,9 +26,9 @@ class TrafficSpawner : public Component {
 
   std::shared_ptr<const TrafficLanes> Lanes;
   std::vector<Template> Cars;
-  Ref<Object> Center;          ///< the player; the main camera when it is empty
-  float ReplaceAfter = 20;     ///< seconds that a car may stand still, out of reach, before it goes
-  float LostDistance = 15;     ///< metres off its lane at which a car out of reach is taken away
+  Ref<Object> Center;       ///< the player; the main camera when it is empty
+  float ReplaceAfter = 20;  ///< seconds that a car may stand still, out of reach, before it goes
+  float LostDistance = 15;  ///< metres off its lane at which a car out of reach is taken away
 
   /// The cars made so far; those beyond CarAmount stand parked.
   const std::vector<Ref<TrafficAI>>& Fleet() const { return fleet_; }
