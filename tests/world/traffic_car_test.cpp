@@ -247,9 +247,11 @@ TEST_F(TrafficCar, ASofterHitCrashesItOnlyFromAnotherTrafficCar) {
     float Speed;
     bool Crashes;
   };
-  for (const Hit hit : {Hit{PlayerVehicleLayer, "", 8, false}, {PlayerCharacterLayer, "", 12, true},
+  for (const Hit hit : {Hit{PlayerVehicleLayer, "", 8, false},
+                        {PlayerCharacterLayer, "", 12, true},
                         {DefaultLayer, kTrafficCarTag, 5, true},
-                        {DefaultLayer, kTrafficCarTag, 3, false}, {DefaultLayer, "", 12, false}}) {
+                        {DefaultLayer, kTrafficCarTag, 3, false},
+                        {DefaultLayer, "", 12, false}}) {
     TSSimpleCar& car = LoneCar(150);
     car.SetPause(true, false);  // it stands to be hit
     car.vitesseXZ_imposter = 0;

@@ -31,6 +31,7 @@ float StopWithin(float metres, float braking) {
 void TrafficAI::OnEnable() {
   nav_ = Owner().Get<TrafficNavigation>();
   spawner_ = Owner().GetAbove<TrafficSpawner>();
+  if (spawner_) spawner_->Enter(*this);
   // A car taken away and placed anew starts whole.
   Crashed = false;
   has_moved_ = false;
@@ -38,7 +39,10 @@ void TrafficAI::OnEnable() {
   gap_ = kInfinity;
 }
 
-void TrafficAI::OnDisable() { LetGo(); }
+void TrafficAI::OnDisable() {
+  LetGo();
+  if (spawner_) spawner_->Leave(*this);
+}
 
 void TrafficAI::LetGo() {
   if (claimed_ >= 0 && spawner_) spawner_->Release(claimed_, *this);
@@ -127,8 +131,8 @@ void TrafficAI::FindLeader(const TrafficNavigation& nav) {
 
   const Object& self = Owner();
   const Vec3 here = self.Position(), forward = self.Forward();
-  for (const Ref<TrafficAI>& other : spawner_->Fleet()) {
-    if (!other || other.Get() == this || !other->IsRunning()) continue;
+  for (const Ref<TrafficAI>& other : spawner_->OnRoad()) {
+    if (!other || other.Get() == this) continue;
     const Vec3 there = other->Owner().Position();
     if (Distance(here, there) > reach + kSampleStep || Dot(there - here, forward) <= 0) continue;
     const float lengths = (BodyLength + other->BodyLength) / 2;

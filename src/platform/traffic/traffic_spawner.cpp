@@ -35,6 +35,10 @@ bool TrafficSpawner::Claim(int junction, const TrafficAI& car) {
   return true;
 }
 
+void TrafficSpawner::Leave(const TrafficAI& car) {
+  std::erase_if(on_road_, [&](const Ref<TrafficAI>& other) { return other.Get() == &car; });
+}
+
 void TrafficSpawner::Release(int junction, const TrafficAI& car) {
   const auto held = crossing_.find(junction);
   if (held != crossing_.end() && held->second == &car) crossing_.erase(held);
@@ -123,8 +127,8 @@ std::optional<TrafficSpawner::Spot> TrafficSpawner::FindSpot(Vec3 center, float 
       const Vec3 point = Lanes->PointAt(lane, along);
       const float distance = FlatDistance(point, center);
       if (distance < nearest || distance > farthest) continue;
-      const bool clear = std::ranges::none_of(fleet_, [&](const Ref<TrafficAI>& other) {
-        return other->IsRunning() && Distance(other->Owner().Position(), point) < kClearance;
+      const bool clear = std::ranges::none_of(on_road_, [&](const Ref<TrafficAI>& other) {
+        return other && Distance(other->Owner().Position(), point) < kClearance;
       });
       if (clear) free.push_back({lane, along});
     }

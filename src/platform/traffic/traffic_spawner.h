@@ -32,6 +32,11 @@ class TrafficSpawner : public Component {
 
   /// The cars made so far; those beyond CarAmount stand parked.
   const std::vector<Ref<TrafficAI>>& Fleet() const { return fleet_; }
+  /// Every car that drives under the spawner's object, whoever put it there, in the order in
+  /// which they set off.
+  const std::vector<Ref<TrafficAI>>& OnRoad() const { return on_road_; }
+  void Enter(TrafficAI& car) { on_road_.emplace_back(car); }
+  void Leave(const TrafficAI& car);
 
   /// Lets one car at a time across a junction. The one that has it may ask again.
   bool Claim(int junction, const TrafficAI& car);
@@ -59,6 +64,7 @@ class TrafficSpawner : public Component {
 
   Ref<Object> parked_;
   std::vector<Ref<TrafficAI>> fleet_;
+  std::vector<Ref<TrafficAI>> on_road_;
   std::vector<bool> placed_;
   std::vector<bool> closer_;
   std::map<int, const TrafficAI*> crossing_;  ///< by junction
