@@ -39,7 +39,9 @@ void TSSimpleCar::UpdateReal(float dt) {
 }
 
 void TSSimpleCar::UpdateImposter(float dt) {
-  myTransform->Rotate({0, turnSpeed_imposter * dt * steering, 0});
+  // The turn, the move and the lean onto the slope are worked out in that order, and the object
+  // is placed once.
+  Quat rotation = myTransform->Rotation() * FromEuler({0, turnSpeed_imposter * dt * steering, 0});
 
   goalVitesseXZ_imposter =
       isBreaking || isPause ? 0
@@ -57,18 +59,18 @@ void TSSimpleCar::UpdateImposter(float dt) {
     ProbeGround();
   }
 
-  const float yaw = Radians(myTransform->Euler().y);
+  const float yaw = Radians(ToEuler(rotation).y);
   currentSpeed_imposter = {vitesseXZ_imposter * CosSinFast::Sine(yaw),
                            (groundDistance - kRideHeight) * -kHeightGain,
                            vitesseXZ_imposter * CosSinFast::Cose(yaw)};
-  myTransform->SetPosition(myTransform->Position() + currentSpeed_imposter * dt);
+  const Vec3 position = myTransform->Position() + currentSpeed_imposter * dt;
 
   // With nothing under it the car has no slope to take: it keeps its attitude while it sinks.
   if (groundHit) {
-    const Quat now = myTransform->Rotation();
-    const Quat onSlope = FromToRotation(myTransform->Up(), groundHit->Normal) * now;
-    myTransform->SetRotation(Slerp(now, onSlope, dt * kAlignRate));
+    const Quat onSlope = FromToRotation(rotation * kUp, groundHit->Normal) * rotation;
+    rotation = Slerp(rotation, onSlope, dt * kAlignRate);
   }
+  myTransform->SetPose({position, rotation});
   lastSpeed = mySpeed = vitesseXZ_imposter;
 }
 

@@ -118,23 +118,31 @@ bool TrafficSpawner::ShouldReplace(const TrafficAI& car, Vec3 center) const {
   return car.StuckSeconds() > ReplaceAfter || nav.OffLane() > LostDistance;
 }
 
-std::optional<TrafficSpawner::Spot> TrafficSpawner::FindSpot(Vec3 center, float nearest,
-                                                             float farthest) const {
-  std::vector<Spot> free;
+const std::vector<TrafficSpawner::Spot>& TrafficSpawner::Spots() {
+  if (spots_of_ == Lanes) return spots_;
+  spots_of_ = Lanes;
+  spots_.clear();
   for (int lane = 0; lane < Lanes->Count(); ++lane) {
     const float length = Lanes->LengthOf(lane);
-    for (float along = kJunctionClear; along <= length - kJunctionClear; along += kSpotStep) {
-      const Vec3 point = Lanes->PointAt(lane, along);
-      const float distance = FlatDistance(point, center);
-      if (distance < nearest || distance > farthest) continue;
-      const bool clear = std::ranges::none_of(on_road_, [&](const Ref<TrafficAI>& other) {
-        return other && Distance(other->Owner().Position(), point) < kClearance;
-      });
-      if (clear) free.push_back({lane, along});
-    }
+    for (float along = kJunctionClear; along <= length - kJunctionClear; along += kSpotStep)
+      spots_.push_back({lane, along, Lanes->PointAt(lane, along)});
+  }
+  return spots_;
+}
+
+std::optional<TrafficSpawner::Spot> TrafficSpawner::FindSpot(Vec3 center, float nearest,
+                                                             float farthest) {
+  std::vector<const Spot*> free;
+  for (const Spot& spot : Spots()) {
+    const float distance = FlatDistance(spot.Point, center);
+    if (distance < nearest || distance > farthest) continue;
+    const bool clear = std::ranges::none_of(on_road_, [&](const Ref<TrafficAI>& other) {
+      return other && Distance(other->Owner().Position(), spot.Point) < kClearance;
+    });
+    if (clear) free.push_back(&spot);
   }
   if (free.empty()) return std::nullopt;
-  return GameRandom().Pick(free);
+  return *GameRandom().Pick(free);
 }
 
 void TrafficSpawner::Place(TrafficAI& car, const Spot& spot) {
@@ -142,8 +150,7 @@ void TrafficSpawner::Place(TrafficAI& car, const Spot& spot) {
   const size_t index = static_cast<size_t>(car.Id);
   object.SetActive(false);
   object.SetParent(&Owner());
-  object.SetPose({Lanes->PointAt(spot.Lane, spot.Along),
-                  LookRotation(Lanes->DirectionAt(spot.Lane, spot.Along))});
+  object.SetPose({spot.Point, LookRotation(Lanes->DirectionAt(spot.Lane, spot.Along))});
   object.Get<TrafficNavigation>()->Place(spot.Lane, spot.Along);
   object.SetActive(true);
   placed_[index] = true;

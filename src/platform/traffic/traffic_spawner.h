@@ -50,14 +50,17 @@ class TrafficSpawner : public Component {
   struct Spot {
     int Lane;
     float Along;
+    Vec3 Point;
   };
 
   Vec3 CenterPosition() const;
   void Grow();
   void Survey(Vec3 center);
   bool ShouldReplace(const TrafficAI& car, Vec3 center) const;
-  /// A free place on a lane between `nearest` and `farthest` from `center`, on the ground plane.
-  std::optional<Spot> FindSpot(Vec3 center, float nearest, float farthest) const;
+  /// The places on the lanes where a car may be put, worked out once for the lanes.
+  const std::vector<Spot>& Spots();
+  /// A free place between `nearest` and `farthest` from `center`, on the ground plane.
+  std::optional<Spot> FindSpot(Vec3 center, float nearest, float farthest);
   void Place(TrafficAI& car, const Spot& spot);
   void Park(TrafficAI& car);
   void TellRange(size_t index, Vec3 center);
@@ -68,6 +71,8 @@ class TrafficSpawner : public Component {
   std::vector<bool> placed_;
   std::vector<bool> closer_;
   std::map<int, const TrafficAI*> crossing_;  ///< by junction
+  std::vector<Spot> spots_;
+  std::shared_ptr<const TrafficLanes> spots_of_;
   float survey_clock_ = 0;
 };
 
