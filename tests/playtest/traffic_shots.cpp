@@ -37,7 +37,7 @@ void LookAlong(IslandStage& stage, const RoadView& view) {
   stage.Look(middle + aside + kUp * view.Height, road.Line[std::min(at + 8, road.Line.size() - 1)]);
 }
 
-constexpr int kCloseShots = 3;
+constexpr int kCloseShots = 5;
 
 /// From behind and above one of the cars nearest to the camera, which is then within its closer
 /// range: the nearest for `rank` 0, the next for 1.

@@ -13,7 +13,7 @@ constexpr float kLaneHalfWidth = 1.8f;  ///< metres from its way at which anothe
 constexpr float kBendGrip = 2.5f;       ///< m/s² of sideways acceleration taken in bends
 constexpr float kSlowestBend = 2.5f;    ///< m/s
 constexpr float kJunctionReach = 25;    ///< metres before a lane's end at which a turn is asked
-constexpr float kStopBefore = 1;        ///< metres short of a lane's end where cars wait
+constexpr float kStopBefore = 1;        ///< metres short of the end of a lane that leads nowhere
 constexpr float kJunctionClear = 12;    ///< metres into the next lane at which a junction is left
 constexpr float kSampleStep = 2;        ///< metres between the points of its way that are looked at
 constexpr float kGuardReach = 4;        ///< metres, and a second's travel, watched straight ahead
@@ -63,7 +63,7 @@ void TrafficAI::OnStep() {
   has_moved_ = true;
   stuck_ = speed_ < kSlow ? stuck_ + dt : 0;
 
-  if (!nav_ || !nav_->IsPlaced()) return;
+  if (!nav_ || !nav_->IsRunning() || !nav_->IsPlaced()) return;
   nav_->Follow(position);
   const Commands commands = Decide(*nav_);
   const bool upside_down = Owner().Up().y < 0;
