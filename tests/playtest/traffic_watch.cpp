@@ -55,8 +55,14 @@ float GapBehind(const TSSimpleCar& follower, const TSSimpleCar& leader) {
 }  // namespace
 
 void TrafficWatch::Look() {
-  std::vector<TSSimpleCar*> cars = Object::FindAll<TSSimpleCar>();
-  std::erase_if(cars, [](TSSimpleCar* car) { return !car->IsRunning(); });
+  if (!spawner_) {
+    const Object* container = Object::Find("TrafficCarsContainer");
+    if (!container) return;
+    spawner_ = container->Get<TrafficSpawner>();
+  }
+  std::vector<TSSimpleCar*> cars;
+  for (const Ref<TrafficAI>& car : spawner_->OnRoad())
+    cars.push_back(car->Owner().Get<TSSimpleCar>());
   most_cars_ = std::max(most_cars_, static_cast<int>(cars.size()));
 
   int real = 0;

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "platform/math.h"
+#include "platform/traffic.h"
 #include "playtest/runner.h"
 
 namespace vandrel {
@@ -21,6 +22,7 @@ class TrafficWatch {
   float Lowest() const { return lowest_; }
 
  private:
+  Ref<TrafficSpawner> spawner_;
   int most_cars_ = 0;
   int most_real_ = 0;      ///< near the player, on their wheels
   std::set<int> stuck_;    ///< cars that stood still for a minute, crashed ones aside

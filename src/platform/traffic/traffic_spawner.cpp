@@ -91,6 +91,10 @@ void TrafficSpawner::TellRange(size_t index, Vec3 center) {
 
 void TrafficSpawner::Survey(Vec3 center) {
   const float farthest = MaxDistance - SpawnOffset;
+  // A car that comes back is kept out of the player's sight as far as the road allows; a first
+  // one may stand nearer, so that the roads are not empty when the player arrives. Each ring's
+  // free places are looked for once, and only if a car needs one.
+  std::optional<std::vector<Spot>> outer, whole;
   for (size_t i = 0; i < fleet_.size(); ++i) {
     TrafficAI& car = *fleet_[i];
     if (static_cast<int>(i) >= CarAmount) {
@@ -98,15 +102,22 @@ void TrafficSpawner::Survey(Vec3 center) {
       continue;
     }
     if (placed_[i] && !ShouldReplace(car, center)) continue;
-    // A new car is kept out of the player's sight as far as the road allows; a first one may
-    // stand nearer, so that the roads are not empty when the player arrives.
-    const std::optional<Spot> spot =
-        placed_[i] ? FindSpot(center, farthest - SpawnOffset, farthest)
-                   : FindSpot(center, CloserRange + 2 * kRangeMargin + kSpotStep, farthest);
-    if (spot)
-      Place(car, *spot);
-    else if (placed_[i])
-      Park(car);
+    std::optional<std::vector<Spot>>& ring = placed_[i] ? outer : whole;
+    if (!ring) {
+      ring = placed_[i] ? FreeSpots(center, farthest - SpawnOffset, farthest)
+                        : FreeSpots(center, CloserRange + 2 * kRangeMargin + kSpotStep, farthest);
+    }
+    if (ring->empty()) {
+      if (placed_[i]) Park(car);
+      continue;
+    }
+    const Spot spot = GameRandom().Pick(*ring);
+    Place(car, spot);
+    const auto near_it = [&](const Spot& other) {
+      return Distance(other.Point, spot.Point) < kClearance;
+    };
+    if (outer) std::erase_if(*outer, near_it);
+    if (whole) std::erase_if(*whole, near_it);
   }
 }
 
@@ -130,19 +141,18 @@ const std::vector<TrafficSpawner::Spot>& TrafficSpawner::Spots() {
   return spots_;
 }
 
-std::optional<TrafficSpawner::Spot> TrafficSpawner::FindSpot(Vec3 center, float nearest,
-                                                             float farthest) {
-  std::vector<const Spot*> free;
+std::vector<TrafficSpawner::Spot> TrafficSpawner::FreeSpots(Vec3 center, float nearest,
+                                                            float farthest) {
+  std::vector<Spot> free;
   for (const Spot& spot : Spots()) {
     const float distance = FlatDistance(spot.Point, center);
     if (distance < nearest || distance > farthest) continue;
     const bool clear = std::ranges::none_of(on_road_, [&](const Ref<TrafficAI>& other) {
       return other && Distance(other->Owner().Position(), spot.Point) < kClearance;
     });
-    if (clear) free.push_back(&spot);
+    if (clear) free.push_back(spot);
   }
-  if (free.empty()) return std::nullopt;
-  return *GameRandom().Pick(free);
+  return free;
 }
 
 void TrafficSpawner::Place(TrafficAI& car, const Spot& spot) {

@@ -59,8 +59,9 @@ class TrafficSpawner : public Component {
   bool ShouldReplace(const TrafficAI& car, Vec3 center) const;
   /// The places on the lanes where a car may be put, worked out once for the lanes.
   const std::vector<Spot>& Spots();
-  /// A free place between `nearest` and `farthest` from `center`, on the ground plane.
-  std::optional<Spot> FindSpot(Vec3 center, float nearest, float farthest);
+  /// The places between `nearest` and `farthest` from `center`, on the ground plane, that no car
+  /// stands near.
+  std::vector<Spot> FreeSpots(Vec3 center, float nearest, float farthest);
   void Place(TrafficAI& car, const Spot& spot);
   void Park(TrafficAI& car);
   void TellRange(size_t index, Vec3 center);
