@@ -159,6 +159,22 @@ TEST_F(TrafficCar, AFarCarRidesOnTheGroundAlongItsLaneAndTakesItsSlope) {
 
 // With no ground below, a far car sinks at 40 m/s and keeps its attitude, for there is no slope
 // to turn it to.
+TEST_F(TrafficCar, ARealCarDrivesItsLaneOnItsWheels) {
+  TSSimpleCar& car = LoneCar(20);
+  car.Owner().Get<TrafficAI>()->CloserRangeCallback();
+  ASSERT_FALSE(car.superSimplePhysics);
+  float widest = 0;
+  for (int second = 0; second < 12; ++second) {
+    RunFor(1);
+    widest = std::max(widest, std::abs(car.Owner().Position().x));
+  }
+  EXPECT_LT(widest, 0.5f);
+  EXPECT_GT(car.Owner().Position().z, -130 + 80);
+  EXPECT_GT(car.mySpeed, 8);
+  EXPECT_LE(car.mySpeed, car.MaxSpeed + 0.5f);
+  EXPECT_NEAR(car.Owner().Position().y, 0, 0.3f);
+}
+
 TEST_F(TrafficCar, AFarCarWithNothingUnderItIsNotAligned) {
   TSSimpleCar& car = LoneCar();
   car.Owner().SetPosition({0, 50, 0});
