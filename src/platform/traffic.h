@@ -1,16 +1,10 @@
 #pragma once
 
-#include "platform/scene.h"
+/// Road traffic round the player: lanes that content lays out, a driver and a navigator for each
+/// car, and a spawner that keeps cars on the lanes near the player. It knows nothing of what a
+/// car is made of: a car listens to its TrafficAI and says how fast it goes.
 
-namespace vandrel {
-
-/// Keeps cars driving on the roads round the player. Distances are in metres.
-class TrafficSpawner : public Component {
- public:
-  int CarAmount = 10;
-  float MaxDistance = 150;  ///< beyond it a car is taken away and placed anew
-  float SpawnOffset = 20;   ///< how far inside MaxDistance cars are placed
-  float CloserRange = 20;   ///< within it a car is fully simulated
-};
-
-}  // namespace vandrel
+#include "platform/traffic/traffic_ai.h"
+#include "platform/traffic/traffic_lanes.h"
+#include "platform/traffic/traffic_navigation.h"
+#include "platform/traffic/traffic_spawner.h"

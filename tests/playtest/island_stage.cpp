@@ -2,6 +2,7 @@
 
 #include "content/island/island.h"
 #include "content/nature/weather_scene.h"
+#include "content/traffic/traffic.h"
 #include "core/manage_object.h"
 #include "core/manage_quality.h"
 #include "platform/render.h"
@@ -31,6 +32,7 @@ void IslandStage::Build(Object& scene) {
   quality.mainTerrain = island.Land;
   quality.allCamera = {camera_->Add<Camera>()};
   quality.HideObjects = {island.Details};
+  quality.myFTS = AddTraffic(scene);
   scene.Add<ManageObject>();
 
   // Clouds and lightning gather round the chase camera's target. It does no chasing here.

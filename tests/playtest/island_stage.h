@@ -9,7 +9,8 @@ namespace vandrel {
 
 class WeatherChange;
 
-/// The island under its sky, with the game's own quality rules and a camera that is moved by hand.
+/// The island under its sky, with the game's own quality rules, its road traffic round the camera,
+/// and a camera that is moved by hand.
 class IslandStage {
  public:
   /// It draws at 1280 by 720 and needs no display.

@@ -10,6 +10,8 @@
 #include "playtest/player_shots.h"
 #include "playtest/scenery_shots.h"
 #include "playtest/screen_shots.h"
+#include "playtest/traffic_shots.h"
+#include "playtest/traffic_trials.h"
 #include "playtest/vehicle_shots.h"
 #include "playtest/vehicle_trials.h"
 
@@ -36,7 +38,7 @@ int Run(int argc, char** argv) {
       ->callback([&] {
         std::filesystem::create_directories(folder);
         cases = {ZoneShots(folder, settings), WeatherShots(folder, settings), PlayerShots(folder),
-                 VehicleShots(folder, settings)};
+                 VehicleShots(folder, settings), TrafficShots(folder, settings)};
         for (const Int2 size : {Int2(960, 540), Int2(1280, 720), Int2(2560, 1080)}) {
           cases.push_back(ScreenShots(folder, settings, size));
         }
@@ -57,6 +59,9 @@ int Run(int argc, char** argv) {
   missions->add_flag("--every-vehicle", every_vehicle, "Win with each vehicle on offer");
   command.add_subcommand("foot", "Walk, jump and glide")->callback([&] {
     cases = FootTrials(settings);
+  });
+  command.add_subcommand("traffic", "Watch the road traffic for ten minutes")->callback([&] {
+    cases = TrafficTrials(settings);
   });
   command.add_subcommand("bench", "Time a flight across the island")->callback([&] {
     cases = {Bench(settings)};

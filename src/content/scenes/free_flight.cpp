@@ -12,6 +12,8 @@
 #include "content/screens/game_screens.h"
 #include "content/screens/notices.h"
 #include "content/screens/symbols.h"
+#include "content/traffic/traffic.h"
+#include "content/traffic/traffic_car.h"
 #include "content/vehicles/catalogue.h"
 #include "core/manage_object.h"
 #include "core/manage_quality.h"
@@ -34,6 +36,7 @@ void AddQuality(Object& scene, const IslandObjects& island, WeatherChange& weath
   quality.allCamera = {scene.GetBelow<CameraMove>()->Owner().Get<Camera>()};
   quality.HideObjects = {island.Details};
   quality.WeatherDome = weather.Owner().FindChild("Dome");
+  quality.myFTS = AddTraffic(scene);
   object.Add<ManageObject>();
 }
 
@@ -100,6 +103,7 @@ SceneRecipe FreeFlightScene(int start_mission) {
             auto vehicles =
                 std::async(drawn ? std::launch::async : std::launch::deferred, PrepareVehicles);
             PrepareIsland(drawn);
+            if (drawn) PrepareTrafficCars();
             if (drawn) vehicles.get();
           },
   };

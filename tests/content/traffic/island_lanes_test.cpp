@@ -1,0 +1,64 @@
+#include "content/traffic/island_lanes.h"
+
+#include "content/island/island.h"
+#include "content/traffic/traffic_car.h"
+#include "platform/physics.h"
+#include "support/scene_test.h"
+#include "world/ts_simple_car.h"
+
+namespace vandrel {
+namespace {
+
+class IslandLanes : public SceneTest {
+ protected:
+  IslandLanes() : lanes_(vandrel::IslandLanes(Island())) {
+    Make("Scene", [](Object& scene) { BuildIsland(scene); });
+  }
+
+  std::shared_ptr<const TrafficLanes> lanes_;
+};
+
+TEST_F(IslandLanes, EveryLaneLeadsOnFromCloseByAndLiesOnTheRoad) {
+  ASSERT_GT(lanes_->Count(), 100);
+  const TSSimpleCar probe;
+  for (int lane = 0; lane < lanes_->Count(); ++lane) {
+    const TrafficLane& line = (*lanes_)[lane];
+    ASSERT_FALSE(line.Next.empty()) << lane;
+    for (const int next : line.Next) {
+      EXPECT_LT(Distance(line.Points.back(), (*lanes_)[next].Points.front()), 25) << lane;
+    }
+    for (float along = 0; along < lanes_->LengthOf(lane); along += 20) {
+      const Vec3 point = lanes_->PointAt(lane, along);
+      // What a far-range car's ground probe would find there.
+      const auto ground = Physics::Raycast(point + kUp * 3.0f, -kUp, 6, probe.layerMask);
+      ASSERT_TRUE(ground) << lane << " at " << along;
+      EXPECT_NEAR(ground->Point.y, point.y, 0.4f) << lane << " at " << along;
+    }
+  }
+}
+
+TEST_F(IslandLanes, TheRaceCircuitHasNoTraffic) {
+  const Road& circuit = Island().RoadNamed("track.circuit");
+  for (size_t i = 0; i < circuit.Line.size(); i += 5) {
+    for (int lane = 0; lane < lanes_->Count(); ++lane) {
+      for (const Vec3 point : (*lanes_)[lane].Points)
+        ASSERT_GT(Distance(point, circuit.Line[i]), circuit.Width / 2) << lane;
+    }
+  }
+}
+
+TEST_F(IslandLanes, EveryKindOfCarHasItsWheelsItsSmokeAndItsEngine) {
+  for (const Template& kind : TrafficCarTemplates()) {
+    Object& car = Instantiate(kind, Pose{{0, 1000, 0}, kNoRotation});
+    EXPECT_EQ(car.Tag(), kTrafficCarTag) << kind.Name;
+    const TSSimpleCar& rules = *car.Get<TSSimpleCar>();
+    EXPECT_GE(rules.FrontWheels.size(), 2) << kind.Name;
+    EXPECT_GE(rules.BackWheels.size(), 2) << kind.Name;
+    EXPECT_TRUE(rules.crashedSmokes) << kind.Name;
+    EXPECT_TRUE(car.Get<AudioSource>()) << kind.Name;
+    car.DestroyNow();
+  }
+}
+
+}  // namespace
+}  // namespace vandrel

@@ -1,0 +1,217 @@
+#include "platform/traffic.h"
+
+#include "support/scene_test.h"
+
+namespace vandrel {
+namespace {
+
+/// A car as simple as can be: a bicycle on the ground plane that does what its TrafficAI says.
+class BicycleCar : public Component {
+ public:
+  float TopSpeed = 12;  ///< m/s
+  float Speed = 0;
+
+  void OnStart() override {
+    auto& ai = *Owner().Get<TrafficAI>();
+    ai.DrivingUpdates.emplace_back([this](float steering, float brake, float throttle, bool) {
+      steering_ = steering, brake_ = brake, throttle_ = throttle;
+    });
+    ai.SpeedQueries.emplace_back([this](float& speed) { speed = Speed; });
+  }
+
+  void OnStep() override {
+    const float dt = Time::Delta();
+    Speed = Clamp(Speed + (3 * throttle_ - 6 * brake_) * dt, 0, TopSpeed);
+    const float turn = Speed * std::tan(Radians(45 * steering_)) / 2.7f;  // rad/s
+    Owner().Rotate({0, Degrees(turn * dt), 0});
+    Owner().SetPosition(Owner().Position() + Owner().Forward() * (Speed * dt));
+  }
+
+ private:
+  float steering_ = 0, brake_ = 0, throttle_ = 0;
+};
+
+Template Bicycle(float top_speed = 12) {
+  return {"Bicycle", [=](Object& car) {
+            car.Add<TrafficNavigation>();
+            car.Add<TrafficAI>();
+            car.Add<BicycleCar>().TopSpeed = top_speed;
+          }};
+}
+
+std::vector<Vec3> Line(Vec3 from, Vec3 to) {
+  std::vector<Vec3> points;
+  for (int i = 0; i <= 10; ++i) points.push_back(Lerp(from, to, i / 10.0f));
+  return points;
+}
+
+class Traffic : public SceneTest {
+ protected:
+  TrafficSpawner& Spawner(std::shared_ptr<const TrafficLanes> lanes, Object* center) {
+    return *Make("TrafficCarsContainer", [&](Object& object) {
+              auto& spawner = object.Add<TrafficSpawner>();
+              spawner.Lanes = std::move(lanes);
+              spawner.Center = center;
+            }).Get<TrafficSpawner>();
+  }
+
+  /// A car of the spawner's, put on a lane by hand.
+  static Object& PutOn(TrafficSpawner& spawner, const Template& kind, int lane, float along) {
+    Object& car = Instantiate(kind, &spawner.Owner());
+    auto& nav = *car.Get<TrafficNavigation>();
+    nav.Lanes = spawner.Lanes;
+    nav.Place(lane, along);
+    car.SetPose(
+        {nav.Lanes->PointAt(lane, along), LookRotation(nav.Lanes->DirectionAt(lane, along))});
+    return car;
+  }
+
+  static float Bumpers(const Object& back, const Object& front) {
+    return Distance(back.Position(), front.Position()) - 4.5f;
+  }
+};
+
+TEST_F(Traffic, LanesAreMeasuredAlongTheirPointsAndRefuseBrokenLinks) {
+  const TrafficLanes lanes({{.Points = {{0, 0, 0}, {0, 0, 10}, {10, 0, 10}}, .Next = {0}}});
+  EXPECT_FLOAT_EQ(lanes.LengthOf(0), 20);
+  EXPECT_THAT(lanes.PointAt(0, 15), IsNear(Vec3(5, 0, 10), 1e-4f));
+  EXPECT_THAT(lanes.DirectionAt(0, 15), IsNear(kRight, 1e-4f));
+  EXPECT_FLOAT_EQ(lanes.Nearest(0, {3, 0, 14}, 0, 20), 13);
+  EXPECT_FLOAT_EQ(lanes.Nearest(0, {3, 0, 14}, 0, 8), 8);
+
+  EXPECT_THROW(TrafficLanes({{.Points = {kZero}}}), std::invalid_argument);
+  EXPECT_THROW(TrafficLanes({{.Points = {kZero, kForward}, .Next = {1}}}), std::invalid_argument);
+}
+
+TEST_F(Traffic, ACarFollowsItsLanesRoundACornerAndKeepsToThem) {
+  const auto lanes = std::make_shared<const TrafficLanes>(std::vector<TrafficLane>{
+      {.Points = Line({0, 0, 0}, {0, 0, 100}), .SpeedLimit = 30, .Next = {1}},
+      {.Points = Line({6, 0, 106}, {106, 0, 106}), .SpeedLimit = 80}});
+  TrafficSpawner& spawner = Spawner(lanes, nullptr);
+  Object& car = PutOn(spawner, Bicycle(), 0, 10);
+  auto& nav = *car.Get<TrafficNavigation>();
+  float widest = 0;
+  for (int second = 0; second < 25; ++second) {
+    RunFor(1);
+    widest = std::max(widest, nav.OffLane());
+  }
+  EXPECT_EQ(nav.Lane(), 1);
+  EXPECT_EQ(nav.SpeedLimit, 80);
+  EXPECT_LT(widest, 3.5f);  // it cuts the corner a little
+  EXPECT_NEAR(car.Position().z, 106, 0.5f);
+}
+
+TEST_F(Traffic, ACarSlowsBehindASlowOneAndNeverRunsIntoIt) {
+  const auto lanes = std::make_shared<const TrafficLanes>(
+      std::vector<TrafficLane>{{.Points = Line({0, 0, 0}, {0, 0, 1000}), .SpeedLimit = 80}});
+  TrafficSpawner& spawner = Spawner(lanes, nullptr);
+  Object& slow = PutOn(spawner, Bicycle(4), 0, 60);
+  Object& fast = PutOn(spawner, Bicycle(), 0, 10);
+  float closest = kInfinity;
+  for (int step = 0; step < 50 * 90; ++step) {
+    RunFrames(1);
+    closest = std::min(closest, Bumpers(fast, slow));
+  }
+  EXPECT_GT(closest, 1.5f);
+  EXPECT_LT(Bumpers(fast, slow), 12);  // it caught up, and follows
+  EXPECT_NEAR(fast.Get<BicycleCar>()->Speed, 4, 0.5f);
+}
+
+TEST_F(Traffic, CarsTakeTurnsAtAJunctionAndTheSecondWaitsBeforeIt) {
+  // Two lanes that meet at right angles in a third.
+  const auto lanes = std::make_shared<const TrafficLanes>(std::vector<TrafficLane>{
+      {.Points = Line({0, 0, -100}, {0, 0, -8}), .Junction = 0, .Next = {2}},
+      {.Points = Line({-100, 0, 0}, {-8, 0, 0}), .Junction = 0, .Next = {2}},
+      {.Points = Line({0, 0, 8}, {0, 0, 300})}});
+  TrafficSpawner& spawner = Spawner(lanes, nullptr);
+  Object& south = PutOn(spawner, Bicycle(), 0, 30);
+  Object& west = PutOn(spawner, Bicycle(), 1, 30);
+  float closest = kInfinity;
+  bool both_inside = false;
+  const auto inside = [](const Object& car) { return Length(car.Position()) < 8; };
+  for (int step = 0; step < 50 * 40; ++step) {
+    RunFrames(1);
+    closest = std::min(closest, Bumpers(south, west));
+    both_inside = both_inside || (inside(south) && inside(west));
+  }
+  EXPECT_FALSE(both_inside);
+  EXPECT_GT(closest, 1);
+  EXPECT_EQ(south.Get<TrafficNavigation>()->Lane(), 2);
+  EXPECT_EQ(west.Get<TrafficNavigation>()->Lane(), 2);
+}
+
+TEST_F(Traffic, TheSpawnerFillsTheRoadsRoundThePlayerAndMovesThemWithIt) {
+  const auto lanes = std::make_shared<const TrafficLanes>(
+      std::vector<TrafficLane>{{.Points = Line({0, 0, -2000}, {0, 0, 2000}), .SpeedLimit = 50},
+                               {.Points = Line({8, 0, 2000}, {8, 0, -2000}), .SpeedLimit = 50}});
+  Object& player = Make("Player");
+  TrafficSpawner& spawner = Spawner(lanes, &player);
+  spawner.Cars = {Bicycle()};
+  spawner.CarAmount = 6;
+  const auto running = [&] {
+    std::vector<Object*> cars;
+    for (const Ref<TrafficAI>& car : spawner.Fleet()) {
+      if (car->IsRunning()) cars.push_back(&car->Owner());
+    }
+    return cars;
+  };
+  const auto farthest = [&] {
+    float most = 0;
+    for (const Object* car : running())
+      most = std::max(most, Distance(car->Position(), player.Position()));
+    return most;
+  };
+
+  RunFor(1);
+  EXPECT_EQ(running().size(), 6);
+  for (const Object* car : running()) {
+    EXPECT_GT(Distance(car->Position(), player.Position()), spawner.CloserRange);
+    EXPECT_LT(Distance(car->Position(), player.Position()),
+              spawner.MaxDistance - spawner.SpawnOffset);
+  }
+
+  player.SetPosition({0, 0, 1200});
+  RunFor(1);
+  EXPECT_EQ(running().size(), 6);
+  EXPECT_LT(farthest(), spawner.MaxDistance);
+
+  for (int second = 0; second < 120; ++second) {  // walks along the road
+    player.SetPosition(player.Position() - kForward * 5.0f);
+    RunFor(1);
+    EXPECT_LT(farthest(), spawner.MaxDistance + 15) << second;
+  }
+  EXPECT_EQ(running().size(), 6);
+
+  spawner.CarAmount = 2;
+  RunFor(1);
+  EXPECT_EQ(running().size(), 2);
+  EXPECT_EQ(spawner.Fleet().size(), 6);
+}
+
+TEST_F(Traffic, ACarIsToldOnceWhenItComesNearAndOnceWhenItGoesAway) {
+  const auto lanes = std::make_shared<const TrafficLanes>(
+      std::vector<TrafficLane>{{.Points = Line({0, 0, -2000}, {0, 0, 2000}), .SpeedLimit = 50}});
+  Object& player = Make("Player");
+  TrafficSpawner& spawner = Spawner(lanes, &player);
+  spawner.Cars = {Bicycle()};
+  spawner.CarAmount = 1;
+  RunFrames(1);
+  TrafficAI& car = *spawner.Fleet().at(0);
+  ASSERT_TRUE(car.IsRunning());
+  int near = 0, far = 0;
+  car.CloserRangeCallback = [&] { ++near; };
+  car.FarRangeCallback = [&] { ++far; };
+
+  // Beside the road, a little ahead of the car.
+  const auto& nav = *car.Owner().Get<TrafficNavigation>();
+  player.SetPosition(lanes->PointAt(0, nav.Along() + 40) + kRight * 4.0f);
+  RunFor(4);
+  EXPECT_EQ(near, 1);
+  EXPECT_EQ(far, 0);
+  RunFor(4);
+  EXPECT_EQ(near, 1);
+  EXPECT_EQ(far, 1);
+}
+
+}  // namespace
+}  // namespace vandrel
