@@ -1,6 +1,7 @@
 #include "content/vehicles/catalogue.h"
 
 #include "content/vehicles/aeroplanes/aeroplane.h"
+#include "content/vehicles/cars/car.h"
 #include "content/vehicles/helicopters/helicopter.h"
 #include "platform/render.h"
 #include "vehicles/vehicle_manager.h"
@@ -10,6 +11,7 @@ namespace vandrel {
 void PrepareVehicles() {
   PrepareAeroplanes();
   PrepareHelicopters();
+  PrepareCars();
 }
 
 void AddVehicleCatalogue(Object& scene) {
@@ -18,6 +20,7 @@ void AddVehicleCatalogue(Object& scene) {
   catalogue.Add<VehicleManager>();
   AddAeroplaneEntries(catalogue.AddChild("Aeroplanes"));
   AddHelicopterEntries(catalogue.AddChild("Helicopters"));
+  AddCarEntries(catalogue.AddChild("Cars"));
 }
 
 }  // namespace vandrel

@@ -1,0 +1,60 @@
+#include "support/car_test.h"
+
+namespace vandrel {
+namespace {
+
+using enum Config::CarEnum;
+
+class EveryCarTest : public CarTest, public testing::WithParamInterface<Config::CarEnum> {};
+
+TEST_P(EveryCarTest, StandsStillUntilDriven) {
+  Board(Park(GetParam(), kLand));
+  ASSERT_EQ(Config::PlayerControl, Config::PlayerControlEnum::Car);
+  ASSERT_TRUE(car_->CarController->IsEngineRunning());
+  const Vec3 start = Where();
+  RunFor(10);
+  EXPECT_THAT(Where(), IsNear(start, 0.05f));
+}
+
+TEST_P(EveryCarTest, TurnsWithoutRollingOver) {
+  Board(Park(GetParam(), kLand));
+  Press(Key::W);
+  ASSERT_TRUE(RunUntil(15, [&] { return Kmh() > 70; }));
+  Release(Key::W);
+  const float heading = Heading(car_->Owner().Forward());
+  float least_up = 1;
+  Press(Key::D);
+  for (int i = 0; i < 150; ++i) {
+    RunFrames(1);
+    least_up = std::min(least_up, car_->Owner().Up().y);
+  }
+  Release(Key::D);
+  EXPECT_GT(least_up, 0.85f);
+  EXPECT_GT(DeltaAngle(heading, Heading(car_->Owner().Forward())), 60);
+  EXPECT_EQ(car_->CarController->WheelsOnGround(), 4);
+}
+
+TEST_P(EveryCarTest, StopsOnTheBrake) {
+  Board(Park(GetParam(), kLand));
+  Hold(Key::W, 6);
+  const float from = car_->Speed;
+  ASSERT_GT(from, 15);
+  ASSERT_TRUE(RunUntil(6, [&] {
+    Press(Key::S);
+    return car_->Speed < 0.5f;
+  }));
+  Release(Key::S);
+  const float stopped_in = Distance(Where(), kLand);
+  EXPECT_GT(stopped_in, 10);
+  Hold(Key::S, 3);
+  EXPECT_LT(car_->Speed, -2) << "it reverses once stopped";
+}
+
+INSTANTIATE_TEST_SUITE_P(Car, EveryCarTest,
+                         testing::Values(Zubra, Sky, A8, Muscle, RockPickup, Van, Rock, Comet, L12),
+                         [](const auto& info) {
+                           return DesignOf(info.param).Listing.Name.substr(0, 4);
+                         });
+
+}  // namespace
+}  // namespace vandrel
