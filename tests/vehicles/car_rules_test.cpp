@@ -80,9 +80,8 @@ class SideHitTest : public CarTest {
   }
 
   static int Lost(const std::vector<Ref<DestructableCarPart>>& side) {
-    return static_cast<int>(std::ranges::count(side, true, [](const auto& part) {
-      return part->isDestroyed;
-    }));
+    return static_cast<int>(
+        std::ranges::count(side, true, [](const auto& part) { return part->isDestroyed; }));
   }
 
   Ref<BoxCollider> wall_ = AddBlock(kLand, {1, 4, 60}, DefaultLayer);

@@ -1,4 +1,5 @@
 #include "platform/car_controller.h"
+
 #include "platform/physics/physics_test.h"
 
 namespace vandrel {
@@ -13,11 +14,13 @@ class CarControllerTest : public PhysicsTest {
     body.Drag = 0.05f;
     body.SetCenterOfMass({0, -0.3f, 0});
     auto& car = body.Owner().Add<CarController>();
-    for (const Vec2 at : {Vec2(-0.8f, 1.3f), Vec2(0.8f, 1.3f), Vec2(-0.8f, -1.3f), Vec2(0.8f, -1.3f)}) {
+    for (const Vec2 at :
+         {Vec2(-0.8f, 1.3f), Vec2(0.8f, 1.3f), Vec2(-0.8f, -1.3f), Vec2(0.8f, -1.3f)}) {
       Object& mount = body.Owner().AddChild("wheel", {at.x, 0.35f + 0.1f - 0.8f, at.y});
       auto& wheel = mount.Add<WheelCollider>();
       wheel.SuspensionDistance = 0.2f;
-      car.Wheels.push_back({.Collider = wheel, .Steers = at.y > 0, .Driven = true, .Rear = at.y < 0});
+      car.Wheels.push_back(
+          {.Collider = wheel, .Steers = at.y > 0, .Driven = true, .Rear = at.y < 0});
     }
     car.StartEngine();
     RunFor(1.1f);
@@ -120,8 +123,8 @@ TEST_F(CarControllerTest, TheDriverLapsItsWaypointsAndThenStops) {
   auto& driver = car.Owner().Add<WaypointDriver>();
   driver.LapsTotal = 2;
   driver.CruiseSpeed = 80;
-  driver.Waypoints = {Waypoint({0, 0, 60}, 0), Waypoint({60, 0, 60}, 90),
-                      Waypoint({60, 0, 0}, 180), Waypoint({0, 0, 0}, 270)};
+  driver.Waypoints = {Waypoint({0, 0, 60}, 0), Waypoint({60, 0, 60}, 90), Waypoint({60, 0, 0}, 180),
+                      Waypoint({0, 0, 0}, 270)};
   int passed = 0;
   for (int frame = 0, last = 0; frame < 50 * 120 && !driver.IsFinished; ++frame) {
     RunFrames(1);

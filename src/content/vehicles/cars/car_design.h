@@ -33,8 +33,8 @@ struct CarWheels {
 /// The driver's door, on the left, hinged at its front edge.
 struct CarDoorShape {
   float Front = 0.6f, Back = -0.5f;  ///< z
-  float Bottom = 0.1f, Top = 1.2f;   ///< y
-  float Window = 0.8f;               ///< y where the glass begins
+  float Bottom = 0.1f, Top = 1.2f;   ///< y of its frame, glass included
+  float Window = 0.8f;               ///< y of its sill, where the body's glass begins
 };
 
 struct CarDesign {

@@ -10,19 +10,14 @@ void Append(MeshBuilder& mesh, const MeshBuilder& piece, Vec3 where) {
   if (where.x > 0) mesh.Append(Mirrored(piece));
 }
 
-/// A door on the right side, in the body's space, with its window above the sill.
+/// A door on the right side, in the body's space, up to the sill: the body's glass is its window.
 MeshBuilder SculptDoor(const CarDesign& design) {
   const CarDoorShape& door = design.Door;
   const float x = design.SideAt((door.Front + door.Back) / 2);
   const Outline sheet =
       Rounded(Rectangle({door.Back, door.Bottom}, {door.Front, door.Window}), 0.06f, 2);
-  const Outline pane = Rounded(
-      Rectangle({door.Back + 0.06f, door.Window + 0.03f}, {door.Front - 0.1f, door.Top}), 0.08f, 2);
   MeshBuilder mesh;
   mesh.Flat().Paint(design.Body.Paint).Extrude(DrawnFrom::Side, sheet, x - 0.02f, x + kPanelSkin);
-  if (door.Top - door.Window > 0.15f) {
-    mesh.Paint(kWindowGlass).Extrude(DrawnFrom::Side, pane, x - 0.06f, x - 0.01f);
-  }
   mesh.Paint(kDarkMetal)
       .Box({x + kPanelSkin, door.Window - 0.1f, door.Back + 0.15f}, {0.03f, 0.04f, 0.16f});
   return mesh;
