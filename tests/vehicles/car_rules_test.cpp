@@ -1,4 +1,5 @@
 #include "missions/vandrel.h"
+#include "platform/animation.h"
 #include "support/car_test.h"
 
 namespace vandrel {
@@ -8,7 +9,7 @@ using enum Config::CarEnum;
 using Status = Character::StatusEnum;
 
 TEST_F(CarTest, ClimbingInAndOutSwingsTheDoorAndEndsOnTheirEvents) {
-  CarPhysics& car = Park(A8, kLand);
+  CarPhysics& car = Park(Zubra, kLand);
   Object& door = car.DoorLeft->Child(0);
   car_ = car;
   RunFrames(1);
@@ -23,9 +24,11 @@ TEST_F(CarTest, ClimbingInAndOutSwingsTheDoorAndEndsOnTheirEvents) {
   RunFor(0.8f);
   EXPECT_GT(Angle(door.LocalRotation(), kNoRotation), 40) << "open while climbing out";
   RunFor(2);
+  const Vec3 feet = Config::MyCharacter->Owner().Position();
+  EXPECT_NEAR(feet.y, 0, 0.05f) << "standing on the ground, not sinking into it";
+  EXPECT_GT(Distance(feet, Where()), 0.8f);
   EXPECT_EQ(Character::CurrentStatus(), Status::Ground);
   EXPECT_FALSE(Config::MyCharacter->body->IsKinematic());
-  EXPECT_GT(Distance(Config::MyCharacter->Owner().Position(), Where()), 0.8f);
   RunFor(1);
   EXPECT_TRUE(car.thisRigidbody->IsKinematic()) << "parked";
 }
