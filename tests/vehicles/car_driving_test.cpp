@@ -34,6 +34,22 @@ TEST_P(EveryCarTest, TurnsWithoutRollingOver) {
   EXPECT_EQ(car_->CarController->WheelsOnGround(), 4);
 }
 
+TEST_P(EveryCarTest, FullGasOnFullLockDoesNotSpinIt) {
+  Board(Park(GetParam(), kLand));
+  Press(Key::W);
+  ASSERT_TRUE(RunUntil(15, [&] { return Kmh() > 50; }));
+  Press(Key::D);
+  float widest_slide = 0;
+  for (int i = 0; i < 300; ++i) {
+    RunFrames(1);
+    const Vec3 velocity = car_->thisRigidbody->Velocity();
+    if (Length(velocity) > 3)
+      widest_slide = std::max(widest_slide, Angle(velocity, car_->Owner().Forward()));
+  }
+  EXPECT_LT(widest_slide, 25) << "degrees between its way and its nose";
+  EXPECT_GT(car_->Owner().Up().y, 0.85f);
+}
+
 TEST_P(EveryCarTest, StopsOnTheBrake) {
   Board(Park(GetParam(), kLand));
   Hold(Key::W, 6);

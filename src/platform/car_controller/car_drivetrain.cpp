@@ -13,6 +13,9 @@ constexpr float kLimiterBand = 6;     ///< km/h below the top over which the pus
 constexpr float kBoostPush = 1.8f;    ///< of the engine's push, while boosting
 constexpr float kBoostTop = 1.35f;    ///< of the top speed
 constexpr float kReversePush = 0.5f;  ///< of the push in first gear
+constexpr float kTraction = 0.75f;    ///< of what the driven tyres hold, at most
+constexpr float kSlideFrom = 0.1f;    ///< sideways slip of the rear tyres from which power is cut
+constexpr float kSlideCut = 0.2f;     ///< more slip than that by which it is cut altogether
 
 }  // namespace
 
@@ -71,6 +74,18 @@ void CarController::Drive(float forward_speed) {
     if (std::abs(forward_speed) < kHoldBelow) braking = std::max(braking, 0.3f * BrakeForce);
   }
   if (!running_ && std::abs(forward_speed) < kHoldBelow) braking = std::max(braking, BrakeForce);
+
+  // Traction and stability control: no more push than the driven tyres hold, and less of it
+  // while the tail slides, so that even a heavy foot on the gas keeps the car straight.
+  float holds = 0, tail_slide = 0;
+  for (const CarWheel& wheel : Wheels) {
+    const auto hit = wheel.Collider->GroundHit();
+    if (!hit) continue;
+    if (wheel.Driven) holds += hit->Load * wheel.Collider->ForwardFriction.PeakGrip;
+    if (wheel.Rear) tail_slide = std::max(tail_slide, std::abs(hit->SidewaysSlip));
+  }
+  push = Clamp(push, -kTraction * holds, kTraction * holds) *
+         Clamp01(1 - (tail_slide - kSlideFrom) / kSlideCut);
 
   float slide = 0;
   for (CarWheel& wheel : Wheels) {
