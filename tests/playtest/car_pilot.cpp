@@ -65,9 +65,9 @@ const CarPhysics& DrivenCar() {
 void CarPilot::Go(float kmh, float bearing) {
   const double now = Time::Now();
   if (now < backing_until_) {
-    // Backing up on the other lock swings the nose towards the bearing.
+    // Backing up on the other lock swings the nose towards the way round.
     Deflect(PadAxis::LeftY, -1);
-    Deflect(PadAxis::LeftX, -Lock(bearing));
+    Deflect(PadAxis::LeftX, -side_);
     return;
   }
   if (kmh < 5 || std::abs(Kmh()) > 3) {
@@ -75,10 +75,13 @@ void CarPilot::Go(float kmh, float bearing) {
   } else if (stuck_since_ < 0) {
     stuck_since_ = now;
   } else if (now - stuck_since_ > 1.5) {
+    // Round the side that it was turning to, or else the other way from last time.
+    side_ = std::abs(bearing) > 10 ? Sign(bearing) : -side_;
     stuck_since_ = -1;
     backing_until_ = now + 1.5;
+    around_until_ = backing_until_ + 2;
   }
-  Hold(kmh, bearing);
+  Hold(kmh, now < around_until_ ? bearing + 45 * side_ : bearing);
 }
 
 void CarPilot::LetGo() {

@@ -38,6 +38,8 @@ class CarPilot : public Pilot {
   float straying_ = 0;
   double stuck_since_ = -1;  ///< game seconds
   double backing_until_ = 0;
+  double around_until_ = 0;  ///< it steers past what stopped it
+  float side_ = 1;           ///< the way round, right positive
 };
 
 }  // namespace vandrel

@@ -216,6 +216,11 @@ void DriveCircuit(const PlaySettings& settings, int id, Figures& figures) {
   pilot.DriveTo(place.Point({0, 0, 6}), 20, 2);
   pilot.Stop();
   figures["away"] = away;
+  std::string bridges;
+  for (const RoadLeg& leg : route) {
+    if (IsBridged(*leg.Along)) bridges += (bridges.empty() ? "" : " ") + leg.Along->Name;
+  }
+  figures["bridges"] = bridges;
   figures["straying"] = std::round(10.0 * pilot.Straying()) / 10;
   if (Distance(DrivenCar().Owner().Position(), place.Position) > 12) {
     throw CaseFailure("it stopped away from where it set out");

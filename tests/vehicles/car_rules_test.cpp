@@ -191,5 +191,13 @@ TEST_F(CarTest, ADeadZoneKillsTheDriverWithNoEarlierText) {
   EXPECT_EQ(Config::MyVandrel->LostExplication, "");
 }
 
+TEST_F(CarTest, WithNothingBelowItCountsAsHighAndLosesNothing) {
+  Board(Park(Zubra, {5000, 100, 0}));
+  EXPECT_EQ(car_->GroundType, Config::GroundEnum::None);
+  EXPECT_EQ(car_->HeightAboveGround(), kInfinity);
+  EXPECT_FALSE(car_->IsCrashed);
+  EXPECT_NE(Character::CurrentStatus(), Status::Dead);
+}
+
 }  // namespace
 }  // namespace vandrel
