@@ -34,8 +34,10 @@ TEST_F(CarTest, ClimbingInAndOutSwingsTheDoorAndEndsOnTheirEvents) {
 }
 
 TEST_F(CarTest, AMissionCapHoldsAndTheBoostAddsAThirdForAFewSeconds) {
-  Board(Park(Zubra, kLand));
-  car_->SetMaxSpeed(80);
+  // As a mission sets it, when the car is first boarded.
+  CarPhysics& car = Park(Zubra, kLand);
+  car.SetMaxSpeed(80);
+  Board(car);
   Hold(Key::W, 20);
   EXPECT_NEAR(Kmh(), 80, 1);
 

@@ -19,11 +19,13 @@ void CarPhysics::OnWake() {
   goalMaxSpeed = CarController->maximumBrideSpeedDefaultInit;
   if (SteerModel) rotationSteer = SteerModel->LocalEuler();
   thisFlipHelper = Owner().Get<FlipHelper>();
+  // Now rather than at the first start, which comes after boarding and its mission's speed cap.
+  SetDefaultMaxspeed();
   InputChangeControl(false);
 }
 
 void CarPhysics::OnFrame() {
-  if (IsCrashed || !IsDriven()) return;
+  if (IsCrashed || Config::MyControl->MyCar != this) return;
   Speed = Dot(thisRigidbody->Velocity(), Owner().Forward());
   Speed01 = std::min(std::abs(Speed) / 30, 1.0f);
   if (!thisRigidbody->UsesGravity()) {

@@ -62,7 +62,6 @@ class CarPhysics : public VehiclePhysics, public CarDamageReport {
   void ResetAndRepare();
 
   void OnWake() override;
-  void OnStart() override { SetDefaultMaxspeed(); }
   void OnFrame() override;
   void OnStep() override;
   void OnCollisionEnter(const Collision& collision) override;
