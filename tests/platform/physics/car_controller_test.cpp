@@ -84,6 +84,29 @@ TEST_F(CarControllerTest, TheRestrictorCapsTheSpeedAndTheBoostOutrunsTheGearing)
   EXPECT_GT(Kmh(car), geared + 20);
 }
 
+TEST_F(CarControllerTest, AtTheRestrictorTheEngineNoteHoldsWithASlightWaver) {
+  Floor();
+  CarController& car = Car();
+  car.EngineSound = car.Owner().Add<AudioSource>();
+  car.maximumBrideSpeedCurrent = 60;
+  car.gas = 1;
+  RunFor(15);
+  const float held = car.lastStablePitch;
+  float low = kInfinity, high = 0;
+  for (int i = 0; i < 400; ++i) {
+    RunFrames(1);
+    low = std::min(low, car.EngineSound->Pitch);
+    high = std::max(high, car.EngineSound->Pitch);
+  }
+  EXPECT_EQ(car.lastStablePitch, held);
+  EXPECT_NEAR(high, held + 0.07f, 0.005f);
+  EXPECT_NEAR(low, held - 0.07f, 0.005f);
+
+  car.gas = 0;
+  RunFor(3);
+  EXPECT_LT(car.EngineSound->Pitch, held - 0.1f) << "it follows the revs again";
+}
+
 TEST_F(CarControllerTest, HeldFalseItStopsAndStays) {
   Floor();
   CarController& car = Car();
