@@ -66,6 +66,28 @@ TEST_P(EveryCarTest, StopsOnTheBrake) {
   EXPECT_LT(car_->Speed, -2) << "it reverses once stopped";
 }
 
+TEST_P(EveryCarTest, OnItsOwnItLapsItsWaypointsAndStops) {
+  Object& root = Make("Racer", [&](Object& each) { BuildRoadCar(each, GetParam()); });
+  auto& driver = *root.GetBelow<WaypointDriver>();
+  CarController& car = *root.GetBelow<CarController>();
+  car.Owner().SetPosition(kLand + kUp * -DesignOf(GetParam()).Ground);
+  const auto waypoint = [&](Vec3 at, float heading) {
+    return Ref(&Make("Waypoint", [&](Object& object) {
+      object.SetPose({kLand + at, AngleAxis(heading, kUp)});
+    }));
+  };
+  driver.Waypoints = {waypoint({0, 0, 80}, 0), waypoint({80, 0, 80}, 90), waypoint({80, 0, 0}, 180),
+                      waypoint({0, 0, 0}, 270)};
+  driver.LapsTotal = 2;
+  car.StartEngine();
+  ASSERT_TRUE(RunUntil(240, [&] { return driver.IsFinished; }));
+  EXPECT_EQ(driver.Lap, 2);
+  RunFor(5);
+  EXPECT_LT(car.SpeedKmh(), 0.5f);
+  EXPECT_GT(car.Owner().Up().y, 0.9f);
+  EXPECT_LT(Distance(car.Owner().Position(), kLand), 50);
+}
+
 INSTANTIATE_TEST_SUITE_P(Car, EveryCarTest,
                          testing::Values(Zubra, Sky, A8, Muscle, RockPickup, Van, Rock, Comet, L12),
                          [](const auto& info) {

@@ -6,6 +6,7 @@
 namespace vandrel {
 
 class VehicleModel;
+class WaypointDriver;
 
 /// Read from the table when first asked for. Throws a TableError for a broken one.
 const CarDesign& DesignOf(Config::CarEnum id);
@@ -22,6 +23,10 @@ CarModel AddCarModel(Object& parent, Config::CarEnum id);
 
 /// Fills the root of a car that the player can drive.
 void BuildCar(Object& root, Config::CarEnum id);
+
+/// Fills the root of a car that drives itself along waypoints once its engine is started: for
+/// races and chases.
+WaypointDriver& BuildRoadCar(Object& root, Config::CarEnum id);
 
 void PrepareCars();
 void AddCarEntries(Object& shelf);

@@ -42,28 +42,35 @@ class CarRig {
         body_(AddVehicleBody(root, design_.Handling.Mass,
                              {2 * design_.HalfWidth(), design_.RoofY() - design_.Ground, length_})),
         model_(AddCarModel(body_, id)),
-        controller_(body_.Add<CarController>()),
-        car_(body_.Add<CarPhysics>()) {}
+        controller_(body_.Add<CarController>()) {}
 
-  void Build() {
-    car_.SpawnYOffset = -design_.Ground;
-    car_.coefRealVitesse = 3.6f;
-    body_.Add<FlipHelper>();
+  /// What every car has, whoever drives it.
+  void BuildChassis() {
     auto& rigid = *body_.Get<RigidBody>();
     rigid.SetCenterOfMass({0, design_.Ground + kComHeight, 0});
     rigid.AngularDrag = 0.5f;
     rigid.Drag = 0.05f;
-
     AddHull();
     AddWheels();
-    AddGroundProbe(body_, model_.Parts, length_, 0.3f);
     AddEngine();
+    AddLamps();
+  }
+
+  /// What the player's car has besides: its rules, boarding, wreckage and views.
+  void BuildForThePlayer() {
+    car_ = &body_.Add<CarPhysics>();
+    car_->SpawnYOffset = -design_.Ground;
+    car_->coefRealVitesse = 3.6f;
+    body_.Add<FlipHelper>();
+    AddGroundProbe(body_, model_.Parts, length_, 0.3f);
+    AddCockpit();
     AddPanels();
     AddDoor();
-    AddEffects();
-    AddLamps();
-    car_.CameraPostions = {body_.AddChild("Chase", {0, 1, 0})};
+    car_->heliSplash = {"CarSplash", [size = length_](Object& root) { AddSplash(root, size); }};
+    car_->CameraPostions = {body_.AddChild("Chase", {0, 1, 0})};
   }
+
+  void BuildForTheRoad() { body_.Add<WaypointDriver>(); }
 
  private:
   void AddHull() {
@@ -117,11 +124,13 @@ class CarRig {
         exhaust.Add<ParticleSystem>(ExhaustSmoke(Color::Hex(0xc8ccd2, 0.12f), 0.2f, 0.8f));
     SetEmissionRate(smoke, 6);
     EnableEmission(smoke, true);
+  }
 
+  void AddCockpit() {
     Object& trail = body_.AddChild("SpeedTrail", {0, design_.RoofY() / 2, design_.TailZ()},
                                    AngleAxis(180, kUp));
     trail.Add<ParticleSystem>(ExhaustSmoke(Color::Hex(0xffffff, 0.25f), 0.5f, 0.5f));
-    car_.SteerModel = PartsNamed(model_.Frame, "Steering")[0];
+    car_->SteerModel = PartsNamed(model_.Frame, "Steering")[0];
   }
 
   // Each side loses its bumper corners and its mirror, and the left also its door.
@@ -130,25 +139,25 @@ class CarRig {
       return Ref(panel->Add<DestructableCarPart>());
     };
     for (const Ref<Object>& panel : PartsNamed(model_.Frame, "PanelR")) {
-      car_.destructRight.push_back(fit(panel));
+      car_->destructRight.push_back(fit(panel));
     }
     for (const Ref<Object>& panel : PartsNamed(model_.Frame, "PanelL")) {
-      car_.destructLeft.push_back(fit(panel));
+      car_->destructLeft.push_back(fit(panel));
       controller_.DentParts.push_back(panel);
     }
     for (const Ref<Object>& panel : PartsNamed(model_.Frame, "PanelR")) {
       controller_.DentParts.push_back(panel);
     }
-    car_.destructLeft.push_back(fit(PartsNamed(model_.Frame, "DoorLeft")[0]));
-    car_.DestructEffect = {"Debris", [size = 0.4f * design_.HalfWidth()](Object& root) {
-                             AddLittleExplosion(root, size);
-                           }};
+    car_->destructLeft.push_back(fit(PartsNamed(model_.Frame, "DoorLeft")[0]));
+    car_->DestructEffect = {"Debris", [size = 0.4f * design_.HalfWidth()](Object& root) {
+                              AddLittleExplosion(root, size);
+                            }};
   }
 
   void AddDoor() {
     Object& door = *PartsNamed(model_.Frame, "DoorLeft")[0];
     Object& hinge = *door.Parent();
-    car_.DoorLeft = hinge;
+    car_->DoorLeft = hinge;
     auto& swing = hinge.Add<Animator>(DoorMotion());
     hinge.Add<AudioSource>();
     auto& sounds = hinge.Add<CarDoor>();
@@ -163,13 +172,13 @@ class CarRig {
                                 .Center = {0, design_.Ground, 0},
                                 .Reach = std::max(5.0f, length_ / 2 + 2.5f)};
     auto& point =
-        AddBoardingPoint<InteractionCar>(car_, layout, body_.AddChild("Seat", design_.Seat));
+        AddBoardingPoint<InteractionCar>(*car_, layout, body_.AddChild("Seat", design_.Seat));
     point.animatorTriggerStart = "GetInCar";
     point.animatorTriggerInterrupt = "GetOutCar";
     point.SteerAltitude = design_.Seat.y - design_.Ground;
     point.frontLeftDoor = swing;
 
-    Object& holder = *car_.goCharacterInterractiveCar;
+    Object& holder = *car_->goCharacterInterractiveCar;
     const float ahead = design_.NoseZ() + 0.9f, behind = design_.TailZ() - 0.9f;
     const auto corner = [&](const char* name, Vec3 at) -> Collider& {
       Collider& trigger = AddBoardingTrigger(holder, name, at, 0.7f);
@@ -188,10 +197,6 @@ class CarRig {
     chain(point.checkColliderBR, point.checkColliderBL);
     chain(point.checkColliderFL, point.interactionStartCollider);
     chain(point.checkColliderBL, point.interactionStartCollider);
-  }
-
-  void AddEffects() {
-    car_.heliSplash = {"CarSplash", [size = length_](Object& root) { AddSplash(root, size); }};
   }
 
   void AddLamps() {
@@ -216,11 +221,22 @@ class CarRig {
   Object& body_;
   const CarModel model_;
   CarController& controller_;
-  CarPhysics& car_;
+  CarPhysics* car_ = nullptr;
 };
 
 }  // namespace
 
-void BuildCar(Object& root, Config::CarEnum id) { CarRig(root, id).Build(); }
+void BuildCar(Object& root, Config::CarEnum id) {
+  CarRig rig(root, id);
+  rig.BuildChassis();
+  rig.BuildForThePlayer();
+}
+
+WaypointDriver& BuildRoadCar(Object& root, Config::CarEnum id) {
+  CarRig rig(root, id);
+  rig.BuildChassis();
+  rig.BuildForTheRoad();
+  return *root.Child(0).Get<WaypointDriver>();
+}
 
 }  // namespace vandrel
