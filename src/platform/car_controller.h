@@ -62,6 +62,7 @@ class CarController : public Component {
 
   Ref<AudioSource> EngineSound;  ///< a loop; its pitch follows the revs
   Ref<AudioSource> StartSound, CrashSound, SkidSound;
+  Ref<AudioSource> RollSound;  ///< a loop: the tyres on the road, louder the faster
   Ref<Object> ExhaustFlame;
   std::vector<Ref<Object>> DentParts;  ///< the panels that hits push in
 

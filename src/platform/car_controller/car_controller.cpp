@@ -64,6 +64,7 @@ void CarController::OnDisable() {
   }
   if (EngineSound) EngineSound->Stop();
   if (SkidSound) SkidSound->Stop();
+  if (RollSound) RollSound->Stop();
 }
 
 void CarController::Restrict() {

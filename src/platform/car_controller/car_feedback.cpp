@@ -44,6 +44,13 @@ void CarController::PlayEngine() {
       EngineSound->Volume = Clamp01(0.45f + 0.4f * std::abs(gas) + 0.15f * rpm_ / RedlineRpm);
     }
   }
+  if (RollSound) {
+    const float loudness = WheelsOnGround() > 0 ? Clamp01(kmh / 120) : 0;
+    RollSound->Volume = 0.6f * loudness;
+    RollSound->Pitch = 0.8f + 0.5f * loudness;
+    if (loudness > 0.02f && !RollSound->IsPlaying()) RollSound->Play();
+    if (loudness <= 0.02f) RollSound->Stop();
+  }
   if (SkidSound) {
     SkidSound->Volume = skid_ * Clamp01(kmh / 20);
     if (SkidSound->Volume > 0.05f && !SkidSound->IsPlaying()) SkidSound->Play();

@@ -118,6 +118,7 @@ class CarRig {
     controller_.StartSound = AddSound(body_, sounds.Start);
     controller_.CrashSound = AddSound(body_, VehicleSounds().Crunch);
     controller_.SkidSound = AddLoop(body_, SharedCarSounds().Skid);
+    controller_.RollSound = AddLoop(body_, VehicleSounds().TyreRumble);
 
     Object& exhaust = body_.AddChild("Exhaust", design_.Exhaust, AngleAxis(180, kUp));
     auto& smoke =
