@@ -25,6 +25,7 @@ void CarPhysics::KeepMotionThrough(const Collision& collision) {
   if (other.Tag() == "TrafficCar") {
     if (RigidBody* traffic = other.GetAbove<RigidBody>()) traffic->SetKinematic(false);
   }
+  if (thisRigidbody->IsKinematic()) return;  // parked: it has no motion of its own to keep
   thisRigidbody->SetVelocity(currentVel);
   thisRigidbody->SetAngularVelocity(currentVelAngle);
 }
