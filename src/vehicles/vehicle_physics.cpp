@@ -19,9 +19,14 @@ void VehiclePhysics::SetSpawn(SpawnOne* spawn) {
 void VehiclePhysics::SetMission(MissionOne* mission) { CurrentMission = mission; }
 
 void VehiclePhysics::ActiveGetInCarCollider(bool yes) {
-  for (Collider* collider : goCharacterInterractiveCar->GetAllBelow<Collider>()) {
-    collider->SetEnabled(yes);
+  // Taken once, as the vehicle wakes: a car's driver later hangs below them, with limbs that
+  // must stay out of the physics.
+  if (colCharacterInterractiveCar.empty()) {
+    for (Collider* collider : goCharacterInterractiveCar->GetAllBelow<Collider>()) {
+      colCharacterInterractiveCar.emplace_back(collider);
+    }
   }
+  for (const Ref<Collider>& collider : colCharacterInterractiveCar) collider->SetEnabled(yes);
 }
 
 bool VehiclePhysics::IsDriven() const {

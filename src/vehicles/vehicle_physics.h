@@ -34,6 +34,7 @@ class VehiclePhysics : public Component {
   float coefRealVitesse = 4;  ///< from Speed to the number that the player is shown
 
   Ref<Object> goCharacterInterractiveCar;  ///< holds the boarding point and its triggers
+  std::vector<Ref<Collider>> colCharacterInterractiveCar;  ///< its triggers
 
   float CAMERA_DistanceDefault = 11;
   float CAMERA_AngleDefault = 13;

@@ -66,6 +66,7 @@ inline InteractiveObject& ParkCar(Vec3 place) {
   const auto build = [](Object& root) {
     auto& door = AddInertVehicle<CarPhysics, InteractionCar>(root);
     Object& body = door.thisVehicle->Owner();
+    dynamic_cast<CarPhysics&>(*door.thisVehicle).CarController = body.Add<CarController>();
     door.animatorTriggerStart = "GetInCar";
     door.animatorTriggerInterrupt = "GetOutCar";
     door.frontLeftDoor = body.Add<Animator>(AnimationGraph({.States = {{"DoorIn"}, {"DoorOut"}}}));

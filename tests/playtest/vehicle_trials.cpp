@@ -3,6 +3,7 @@
 #include "content/island/island.h"
 #include "content/kit/table.h"
 #include "content/vehicles/aeroplanes/aeroplane.h"
+#include "content/vehicles/cars/car_design.h"
 #include "core/particle_system_extension.h"
 #include "missions/spawn_one.h"
 #include "missions/vandrel.h"
@@ -10,12 +11,15 @@
 #include "playtest/aeroplane_pilot.h"
 #include "playtest/aeroplane_stick.h"
 #include "playtest/boat_pilot.h"
+#include "playtest/car_pilot.h"
 #include "playtest/helicopter_pilot.h"
 #include "playtest/helicopter_stick.h"
 #include "playtest/playthrough.h"
+#include "playtest/road_route.h"
 #include "ui/manage_dialog.h"
 #include "vehicles/aircraft/aircraft_physics.h"
 #include "vehicles/boat/boat_physics.h"
+#include "vehicles/car/car_physics.h"
 #include "vehicles/helicopter/helicopter_physics.h"
 
 namespace vandrel {
@@ -30,6 +34,10 @@ constexpr std::array kHelipads{"middle.helipad.1", "japan.helipad.1",  "nuclear.
                                "lake.helipad.1",   "church.helipad.1", "city.helipad.2",
                                "island.helipad.1", "port.helipad.1",   "campaign.helipad.1",
                                "desert.helipad.2", "track.helipad.1"};
+
+/// The zones whose car parks the cars set out from, by id. Between them they cross every bridge.
+constexpr std::array kCarParks{"island", "city",    "church", "track", "lake",
+                               "port",   "nuclear", "desert", "japan"};
 
 /// Where an aeroplane is boarded, and the strip that it flies from.
 struct Base {
@@ -233,6 +241,78 @@ void SailCircuit(const PlaySettings& settings, int id, Figures& figures) {
         fmt::format("the player stepped out at ({:.0f}, {:.1f}, {:.0f}), not onto the jetty",
                     stand.x, stand.y, stand.z));
   }
+}
+
+/// A car park: its gate onto the road, and its middle, where there is room to turn round.
+struct CarPark {
+  Pose Gate;
+  Vec3 Middle;
+};
+
+CarPark CarParkOf(const std::string& zone) {
+  const Pose& gate = Island().Place(zone + ".gate");
+  return {gate, gate.Point({0, 0, -20})};
+}
+
+/// The way to the nearest other car park that lies over a bridge.
+std::pair<std::string, std::vector<RoadLeg>> BridgedTrip(const std::string& home) {
+  std::pair<std::string, std::vector<RoadLeg>> nearest;
+  float shortest = kInfinity;
+  for (const Junction& junction : Island().Junctions) {
+    if (!junction.Name.ends_with(".gate") || junction.Name == home + ".gate") continue;
+    std::vector<RoadLeg> route = RouteBetween(home + ".gate", junction.Name);
+    if (std::ranges::none_of(route, [](const RoadLeg& leg) { return IsBridged(*leg.Along); })) {
+      continue;
+    }
+    const std::vector<Vec3> points = PointsOf(route);
+    float metres = 0;
+    for (size_t i = 1; i < points.size(); ++i) metres += Distance(points[i - 1], points[i]);
+    if (metres >= shortest) continue;
+    shortest = metres;
+    nearest = {junction.Name.substr(0, junction.Name.size() - 5), std::move(route)};
+  }
+  if (nearest.first.empty()) throw CaseFailure("no bridge can be reached from " + home);
+  return nearest;
+}
+
+/// Out of a car park and along the roads, over a bridge, to another car park; round in it, and
+/// back the same way to where it started.
+void DriveCircuit(const PlaySettings& settings, int id, Figures& figures) {
+  const std::string home = kCarParks.at(static_cast<size_t>(id - kFirstCar));
+  const Pose place = Island().Place(home + ".car.1");
+  Playthrough play(settings, OwningAllAt(place.Position));
+  BoardAt(play, place.Position, id);
+  figures["vehicle"] = DrivenCar().Name;
+  figures["base"] = home;
+
+  const auto [away, route] = BridgedTrip(home);
+  std::vector<RoadLeg> back(route.rbegin(), route.rend());
+  for (RoadLeg& leg : back) leg.Forwards = !leg.Forwards;
+  const float lane = route.front().Along->Width / 4;
+  const CarPark start = CarParkOf(home), turn = CarParkOf(away);
+
+  CarPilot pilot([&] { play.Frame(); });
+  pilot.DriveTo(start.Middle);
+  pilot.DriveTo(start.Gate.Position, 30);
+  pilot.DriveAlong(PointsOf(route), lane);
+  pilot.DriveTo(turn.Middle);
+  pilot.TurnRound(Heading(turn.Gate.Position - turn.Middle));
+  pilot.DriveTo(turn.Gate.Position, 30);
+  pilot.DriveAlong(PointsOf(back), lane);
+  pilot.DriveTo(start.Middle);
+  pilot.DriveTo(place.Point({0, 0, 6}), 20, 2);
+  pilot.Stop();
+  figures["away"] = away;
+  std::string bridges;
+  for (const RoadLeg& leg : route) {
+    if (IsBridged(*leg.Along)) bridges += (bridges.empty() ? "" : " ") + leg.Along->Name;
+  }
+  figures["bridges"] = bridges;
+  figures["straying"] = std::round(10.0 * pilot.Straying()) / 10;
+  if (Distance(DrivenCar().Owner().Position(), place.Position) > 12) {
+    throw CaseFailure("it stopped away from where it set out");
+  }
+  GetOut(play);
   figures["seconds"] = std::lround(Time::Now());
 }
 
@@ -252,6 +332,7 @@ std::vector<Case> VehicleTrials(const PlaySettings& settings, int only_id) {
   add(Config::AircraftEnum::Cesna, Config::AircraftEnum::F14, FlyCircuit);
   add(Config::HeliEnum::Ecureuil, Config::HeliEnum::V22Osprey, FlyHop);
   add(Config::BoatEnum::JetskiSeadoo, Config::BoatEnum::OffshorePro, SailCircuit);
+  add(Config::CarEnum::Zubra, Config::CarEnum::L12, DriveCircuit);
   return cases;
 }
 

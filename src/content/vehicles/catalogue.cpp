@@ -2,6 +2,7 @@
 
 #include "content/vehicles/aeroplanes/aeroplane.h"
 #include "content/vehicles/boats/boat.h"
+#include "content/vehicles/cars/car.h"
 #include "content/vehicles/helicopters/helicopter.h"
 #include "platform/render.h"
 #include "vehicles/vehicle_manager.h"
@@ -12,6 +13,7 @@ void PrepareVehicles() {
   PrepareAeroplanes();
   PrepareHelicopters();
   PrepareBoats();
+  PrepareCars();
 }
 
 void AddVehicleCatalogue(Object& scene) {
@@ -21,6 +23,7 @@ void AddVehicleCatalogue(Object& scene) {
   AddAeroplaneEntries(catalogue.AddChild("Aeroplanes"));
   AddHelicopterEntries(catalogue.AddChild("Helicopters"));
   AddBoatEntries(catalogue.AddChild("Boats"));
+  AddCarEntries(catalogue.AddChild("Cars"));
 }
 
 }  // namespace vandrel

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "playtest/pilot.h"
+
+namespace vandrel {
+
+class CarPhysics;
+
+/// The car that the player drives; throws a CaseFailure if there is none.
+const CarPhysics& DrivenCar();
+
+/// Drives the car that the player is in, with a gamepad. Speeds are in km/h.
+class CarPilot : public Pilot {
+ public:
+  using Pilot::Pilot;
+
+  /// Along a line of points on the road, keeping to the right of it, until it has passed the last.
+  /// It slows for the bends ahead.
+  void DriveAlong(const std::vector<Vec3>& line, float lane, float kmh = 90);
+  /// Straight at a point, until it is within `reach` metres of it.
+  void DriveTo(Vec3 point, float kmh = 25, float reach = 4);
+  /// Round on a full lock to the right, slowly, until it faces that way.
+  void TurnRound(float heading);
+  /// Brakes to a standstill.
+  void Stop();
+
+  /// The most that it has strayed from the middle of its lane, in metres.
+  float Straying() const { return straying_; }
+
+ private:
+  void LetGo() override;
+  /// Holds the stick for a speed and a bearing; when the car is stuck against something, it
+  /// backs away first.
+  void Go(float kmh, float bearing);
+
+  float straying_ = 0;
+  double stuck_since_ = -1;  ///< game seconds
+  double backing_until_ = 0;
+  double around_until_ = 0;  ///< it steers past what stopped it
+  float side_ = 1;           ///< the way round, right positive
+};
+
+}  // namespace vandrel
