@@ -10,6 +10,9 @@ constexpr float kWideRoad = 13;     ///< metres; wider roads take 80 km/h
 constexpr float kNarrowRoad = 9;    ///< metres; narrower ones take 30
 constexpr float kMinimumLane = 30;  ///< metres: shorter stretches are left without traffic
 constexpr float kLoopStep = 3;      ///< metres between the points of a turning loop
+/// Degrees: a sharper turn to the right, into the wedge between two roads that meet at a narrow
+/// angle, would take a car at full lock over the road's edge.
+constexpr float kSharpestRightTurn = 120;
 
 float FlatDistance(Vec3 a, Vec3 b) { return Length(Vec2(b.x - a.x, b.z - a.z)); }
 
@@ -72,6 +75,16 @@ std::vector<Vec3> TurningLoop(Vec3 middle, Vec3 from, Vec3 to) {
   return loop;
 }
 
+/// Whether a car at the end of one lane can turn onto the start of the other without going round
+/// the junction's middle.
+bool CanTurn(const TrafficLane& from, const TrafficLane& to) {
+  const auto flat = [](Vec3 a, Vec3 b) { return ProjectOnPlane(b - a, kUp); };
+  const Vec3 in = flat(from.Points.rbegin()[1], from.Points.back());
+  const Vec3 out = flat(to.Points[0], to.Points[1]);
+  // Headings grow clockwise from above, so a right turn points up.
+  return Cross(in, out).y <= 0 || Angle(in, out) <= kSharpestRightTurn;
+}
+
 float LineLength(const std::vector<Vec3>& line) {
   float length = 0;
   for (size_t i = 1; i < line.size(); ++i) length += Distance(line[i - 1], line[i]);
@@ -105,8 +118,8 @@ std::shared_ptr<const TrafficLanes> IslandLanes(const Atlas& island) {
     }
   }
 
-  // A lane goes on to every lane that leaves the junction at its end by another road, or else
-  // back along its own.
+  // A lane goes on to every lane that leaves the junction at its end by another road and that it
+  // can turn onto, or else back along its own.
   for (size_t r = 0; r < roads.size(); ++r) {
     for (const int way : {0, 1}) {
       const int lane = roads[r].Lane[way];
@@ -115,7 +128,8 @@ std::shared_ptr<const TrafficLanes> IslandLanes(const Atlas& island) {
       std::vector<int>& next = lanes[lane].Next;
       for (const Junction::Arm& arm : island.Junctions[junction].Arms) {
         const int leaving = roads[arm.Road].Lane[arm.Starts ? 0 : 1];
-        if (arm.Road != r && leaving >= 0) next.push_back(leaving);
+        if (arm.Road != r && leaving >= 0 && CanTurn(lanes[lane], lanes[leaving]))
+          next.push_back(leaving);
       }
       const int back = roads[r].Lane[1 - way];
       if (!next.empty() || back < 0) continue;

@@ -37,6 +37,26 @@ TEST_F(IslandLanes, EveryLaneLeadsOnFromCloseByAndLiesOnTheRoad) {
   }
 }
 
+TEST_F(IslandLanes, NoTurnIsSharperToTheRightThanACarCanTake) {
+  // Where two roads meet at a narrow angle, a car coming in on one cannot double back onto the
+  // other: at full lock it would run over the road's edge and round in circles.
+  int sharp = 0;
+  for (int lane = 0; lane < lanes_->Count(); ++lane) {
+    const TrafficLane& from = (*lanes_)[lane];
+    const Vec3 in = ProjectOnPlane(lanes_->DirectionAt(lane, lanes_->LengthOf(lane)), kUp);
+    for (const int next : from.Next) {
+      const Vec3 out = ProjectOnPlane(lanes_->DirectionAt(next, 0), kUp);
+      const float turn = Angle(in, out);
+      if (Cross(in, out).y > 0) {
+        EXPECT_LE(turn, 120) << lane << " to " << next;
+      }
+      if (turn > 120) ++sharp;
+    }
+  }
+  // Those roads still let a car turn sharply the other way, round the junction's middle.
+  EXPECT_GT(sharp, 0);
+}
+
 TEST_F(IslandLanes, TheRaceCircuitHasNoTraffic) {
   const Road& circuit = Island().RoadNamed("track.circuit");
   for (size_t i = 0; i < circuit.Line.size(); i += 5) {
