@@ -6,6 +6,11 @@ namespace vandrel {
 namespace {
 
 constexpr float kJunctionRoom = 7;  ///< metres from a junction's middle where its lanes stop
+/// Metres between the middles of two roads' lanes, where they stop at a junction: room for a car
+/// waiting on one beside a car that leaves by the other, both askew.
+constexpr float kLaneClearance = 3.5f;
+/// Metres from a junction's middle to the point of a road that gives the way it leaves by.
+constexpr float kArmReach = 12;
 constexpr float kWideRoad = 13;     ///< metres; wider roads take 80 km/h
 constexpr float kNarrowRoad = 9;    ///< metres; narrower ones take 30
 constexpr float kMinimumLane = 30;  ///< metres: shorter stretches are left without traffic
@@ -26,9 +31,43 @@ struct RoadLanes {
   std::array<int, 2> Ends{-1, -1};  ///< the junction where each ends
 };
 
+/// The flat way from a junction's middle along one of its roads.
+Vec3 ArmWay(const Road& road, bool starts, Vec3 middle) {
+  for (size_t i = 0; i < road.Line.size(); ++i) {
+    const Vec3 point = road.Line[starts ? i : road.Line.size() - 1 - i];
+    if (FlatDistance(point, middle) >= kArmReach)
+      return Normalized(ProjectOnPlane(point - middle, kUp));
+  }
+  return Normalized(ProjectOnPlane((starts ? road.Line.back() : road.Line.front()) - middle, kUp));
+}
+
+/// Metres from each junction's middle where the lanes of each road stop, for the road's first
+/// and last points: kJunctionRoom, or further where two roads meet at a narrow angle, so that
+/// the lanes that face each other there are kLaneClearance apart.
+std::vector<std::array<float, 2>> JunctionRooms(const Atlas& island) {
+  std::vector<std::array<float, 2>> rooms(island.Roads.size(), {kJunctionRoom, kJunctionRoom});
+  for (const Junction& junction : island.Junctions) {
+    for (const Junction::Arm& arm : junction.Arms) {
+      const Road& road = island.Roads[arm.Road];
+      const Vec3 way = ArmWay(road, arm.Starts, junction.Position);
+      float& room = rooms[arm.Road][arm.Starts ? 0 : 1];
+      for (const Junction::Arm& other : junction.Arms) {
+        if (&other == &arm) continue;
+        const Road& beside = island.Roads[other.Road];
+        const float half = Radians(Angle(way, ArmWay(beside, other.Starts, junction.Position))) / 2;
+        // The two lanes nearest each other lie a quarter of each road's width in from its middle.
+        const float offsets = (road.Width + beside.Width) / 4 * std::cos(half);
+        room = std::max(room, (kLaneClearance + offsets) / (2 * std::max(std::sin(half), 0.05f)));
+      }
+    }
+  }
+  return rooms;
+}
+
 /// The line of the right half of the road, the way that it is driven, cut where it comes within
-/// kJunctionRoom of the junctions at its ends.
-std::vector<Vec3> LaneLine(const Road& road, bool forward, Vec3 from, Vec3 to) {
+/// the rooms of the junctions at its ends.
+std::vector<Vec3> LaneLine(const Road& road, bool forward, Vec3 from, Vec3 to,
+                           std::array<float, 2> rooms) {
   const float offset = road.Width / 4;  // the middle of the right half
   std::vector<Vec3> whole;
   for (size_t i = 0; i < road.Line.size(); ++i) {
@@ -36,7 +75,7 @@ std::vector<Vec3> LaneLine(const Road& road, bool forward, Vec3 from, Vec3 to) {
     whole.push_back(road.Line[k] + landscaping::AcrossRoad(road, k) * (forward ? offset : -offset));
   }
   const auto room = [&](Vec3 point) {
-    return std::min(FlatDistance(point, from), FlatDistance(point, to)) - kJunctionRoom;
+    return std::min(FlatDistance(point, from) - rooms[0], FlatDistance(point, to) - rooms[1]);
   };
   std::vector<Vec3> line;
   for (size_t i = 0; i < whole.size(); ++i) {
@@ -101,6 +140,7 @@ std::shared_ptr<const TrafficLanes> IslandLanes(const Atlas& island) {
       ends.at(arm.Road)[arm.Starts ? 0 : 1] = static_cast<int>(j);
   }
 
+  const std::vector<std::array<float, 2>> rooms = JunctionRooms(island);
   std::vector<TrafficLane> lanes;
   for (size_t r = 0; r < island.Roads.size(); ++r) {
     const Road& road = island.Roads[r];
@@ -108,7 +148,7 @@ std::shared_ptr<const TrafficLanes> IslandLanes(const Atlas& island) {
     const Vec3 from = island.Junctions[ends[r][0]].Position;
     const Vec3 to = island.Junctions[ends[r][1]].Position;
     for (const bool forward : {true, false}) {
-      std::vector<Vec3> line = LaneLine(road, forward, from, to);
+      std::vector<Vec3> line = LaneLine(road, forward, from, to, rooms[r]);
       if (line.size() < 2 || LineLength(line) < kMinimumLane) continue;
       roads[r].Lane[forward ? 0 : 1] = static_cast<int>(lanes.size());
       roads[r].Ends[forward ? 0 : 1] = ends[r][forward ? 1 : 0];

@@ -1,5 +1,8 @@
 #include "content/traffic/island_lanes.h"
 
+#include <map>
+#include <set>
+
 #include "content/island/island.h"
 #include "content/traffic/traffic_car.h"
 #include "platform/physics.h"
@@ -8,6 +11,28 @@
 
 namespace vandrel {
 namespace {
+
+/// A car's outline on the ground, as the middle and the half lengths along and across it.
+struct Footprint {
+  Vec2 Middle, Along, Across;
+};
+
+Footprint CarOn(const TrafficLanes& lanes, int lane, float along) {
+  constexpr float kHalfLength = 2.25f, kHalfWidth = 1;  // metres
+  const Vec3 at = lanes.PointAt(lane, along), way = lanes.DirectionAt(lane, along);
+  const Vec2 forward = Normalized(Vec2(way.x, way.z));
+  return {{at.x, at.z}, forward * kHalfLength, Vec2(forward.y, -forward.x) * kHalfWidth};
+}
+
+bool Overlap(const Footprint& a, const Footprint& b) {
+  for (const Vec2 axis : {a.Along, a.Across, b.Along, b.Across}) {
+    const Vec2 unit = Normalized(axis);
+    const float reach = std::abs(Dot(a.Along, unit)) + std::abs(Dot(a.Across, unit)) +
+                        std::abs(Dot(b.Along, unit)) + std::abs(Dot(b.Across, unit));
+    if (std::abs(Dot(b.Middle - a.Middle, unit)) > reach) return false;
+  }
+  return true;
+}
 
 class IslandLanes : public SceneTest {
  protected:
@@ -55,6 +80,30 @@ TEST_F(IslandLanes, NoTurnIsSharperToTheRightThanACarCanTake) {
   }
   // Those roads still let a car turn sharply the other way, round the junction's middle.
   EXPECT_GT(sharp, 0);
+}
+
+TEST_F(IslandLanes, ACarWaitingAtAJunctionIsClearOfTheCarsThatLeaveIt) {
+  constexpr float kWaitsShortOfTheEnd = 5;  // metres, where the driver waits its turn
+  constexpr float kLeaving = 12;            // metres into a lane, past which it is clear
+  std::map<int, std::set<int>> leaving;     // by junction
+  for (int lane = 0; lane < lanes_->Count(); ++lane) {
+    const int junction = (*lanes_)[lane].Junction;
+    if (junction >= 0) {
+      const std::vector<int>& next = (*lanes_)[lane].Next;
+      leaving[junction].insert(next.begin(), next.end());
+    }
+  }
+  for (int lane = 0; lane < lanes_->Count(); ++lane) {
+    const int junction = (*lanes_)[lane].Junction;
+    if (junction < 0) continue;
+    const Footprint waiting = CarOn(*lanes_, lane, lanes_->LengthOf(lane) - kWaitsShortOfTheEnd);
+    for (const int other : leaving[junction]) {
+      for (float along = 0; along <= kLeaving; along += 1) {
+        EXPECT_FALSE(Overlap(waiting, CarOn(*lanes_, other, along)))
+            << lane << " beside " << other << " at " << along;
+      }
+    }
+  }
 }
 
 TEST_F(IslandLanes, TheRaceCircuitHasNoTraffic) {
