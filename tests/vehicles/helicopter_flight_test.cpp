@@ -40,6 +40,28 @@ INSTANTIATE_TEST_SUITE_P(Helicopter, EveryHelicopterTest,
                            return std::to_string(static_cast<int>(info.param));
                          });
 
+class MissionCapTest : public HelicopterTest, public testing::WithParamInterface<float> {};
+
+TEST_P(MissionCapTest, FullForwardStickKeepsToTheMissionsCap) {
+  const float cap = GetParam();
+  Launch(Ecureuil, kLand, 150);
+  heli_->SetMissionMaxSpeed(cap);
+  float fastest = 0;
+  Press(Key::Up);
+  for (int step = 0; step < 1000; ++step) {
+    RunFrames(1);
+    fastest = std::max(fastest, heli_->Speed);
+  }
+  Release(Key::Up);
+  if (cap == 0) {
+    EXPECT_GT(fastest, 0.9f * heli_->FORWARD_MAXSPEED) << "0 is no cap";
+  } else {
+    EXPECT_THAT(fastest, testing::AllOf(testing::Gt(0.9f * cap), testing::Le(cap + 0.5f)));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Helicopter, MissionCapTest, testing::Values(0.0f, 30.0f));
+
 TEST_F(HelicopterTest, TheEngineSpoolsToIdleInAboutASecondAndLiftsOffOnlyWithTheCollective) {
   Board(Park(Ecureuil, kLand));
   hands_.Tap(Key::R);
