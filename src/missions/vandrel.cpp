@@ -159,7 +159,7 @@ void Vandrel::LaunchMission() {
 
   Config::myMissionManager->LaunchLoadingMission();
   Invoke(&Vandrel::LoadMissionTemplate, 0.8f);
-  if (driven && CurrentMission->MaxSpeed != 0) driven->SetMaxSpeed(CurrentMission->MaxSpeed);
+  if (driven) driven->SetMissionMaxSpeed(CurrentMission->MaxSpeed);
   LogScreenView(fmt::format("Mission {}", CurrentMission->Id));
 }
 

@@ -54,6 +54,10 @@ class VehiclePhysics : public Component {
   virtual void SetMaxSpeedInit() = 0;
   /// In m/s; for a car in km/h.
   virtual void SetMaxSpeed(float speed) = 0;
+  /// A mission's cap, where 0 stands for none.
+  void SetMissionMaxSpeed(float speed) {
+    if (speed != 0) SetMaxSpeed(speed);
+  }
 
   /// Cuts the engine, its sounds and its effects.
   virtual void StopAll() = 0;

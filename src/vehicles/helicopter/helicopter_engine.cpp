@@ -43,7 +43,8 @@ void HelicopterPhysics::Spool() {
   } else if (EngineStatus == Engine_READY && !IsOnGround) {
     SpeedEngine = MoveTowards(SpeedEngine, Physics::kGravity, 3 * Time::kStep);
     if (SpeedEngine >= Physics::kGravity) EngineStatus = Engine_MAX;
-  } else if (EngineStatus == Engine_IDLEGROUND) {
+  } else if (EngineStatus == Engine_IDLEGROUND && IsOnGround && SpeedEngine > idle) {
+    // Settles back to idle after a landing; one that lands still spooling up stays where it is.
     SpeedEngine = std::max(SpeedEngine - 10 * Time::kStep, idle);
   } else if (EngineStatus == Engine_STOP) {
     WindDown(IsOnGround ? 3 : 7);

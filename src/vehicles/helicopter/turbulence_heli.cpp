@@ -8,21 +8,23 @@ namespace vandrel {
 void TurbulenceHeli::OnWake() { thisHeli = Owner().Get<HelicopterPhysics>(); }
 
 void TurbulenceHeli::OnStep() {
+  const float sway = CosSinFast::Advance(countX, SpeedX * Time::kStep);
+  const float pitch = CosSinFast::Advance(countZ, SpeedZ * Time::kStep);
+  float bump = CosSinFast::Advance(countY, SpeedY * Time::kStep);
   countRandom += Time::kStep;
   if (countRandom >= Hz) {
     countRandom -= Hz;
+    // Each gust's bump starts from nothing.
     countY = 0;
+    bump = 0;
     for (float* force : {&force01X, &force01Z, &force01Y}) {
       *force = static_cast<float>(Utils::nbRandom(200)) / 100 - 1;
     }
   }
 
-  const auto gust = [&](float& phase, float speed) {
-    return CosSinFast::Advance(phase, speed * Time::kStep) * turbulenceForce;
-  };
-  thisHeli->tempestRight = 0.75f * gust(countX, SpeedX) * force01X * AmpX;
-  thisHeli->tempestForward = 0.75f * gust(countZ, SpeedZ) * force01Z * AmpZ;
-  thisHeli->thisRigidbody->AddForce(kUp * (gust(countY, SpeedY) * force01Y * AmpY),
+  thisHeli->tempestRight = 0.75f * sway * force01X * AmpX * turbulenceForce;
+  thisHeli->tempestForward = 0.75f * pitch * force01Z * AmpZ * turbulenceForce;
+  thisHeli->thisRigidbody->AddForce(kUp * (bump * force01Y * AmpY * turbulenceForce),
                                     ForceMode::Acceleration);
 }
 
