@@ -31,6 +31,7 @@ Forest::Forest(const Landscape& land)
     std::swap(stand.Trees.back(), stand.Trees[random.Below(static_cast<int>(stand.Trees.size()))]);
   }
   std::erase_if(stands_, [](const Stand& stand) { return stand.Trees.empty(); });
+  for (Stand& stand : stands_) stand.Trees.shrink_to_fit();  // they were pushed one by one
 }
 
 void Forest::Submit(DrawQueue& queue, Vec3 origin, const TerrainDetail& detail) {

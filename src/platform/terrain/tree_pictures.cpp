@@ -92,6 +92,7 @@ TreePictures::TreePictures(const std::vector<SharedMesh>& shapes) {
     kinds_.push_back({{centre, radius}, reach / radius});
   }
   surface_.Pattern = MakeTexture(std::move(sheet), TextureWrap::Clamp);
+  surface_.Pattern->ForgetsPixels = true;
 }
 
 std::array<Vertex, 4> TreePictures::QuadFor(const Tree& tree, const Ball& ball,

@@ -144,7 +144,7 @@ void ScenePainter::PaintBatches(const DrawQueue& queue, const std::vector<DrawBa
     waiting += batch.TriangleCount();
     if (tier_ == GraphicsTier::Lowest &&
         (waiting > kTrianglesToAFlush || batch.Surface->Order == kBackdropOrder)) {
-      glFlush();
+      flushes_.Flush();
       waiting = 0;
     }
   }

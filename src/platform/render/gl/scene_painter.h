@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/render/draw_queue.h"
+#include "platform/render/gl/flushes.h"
 #include "platform/render/gl/gpu_store.h"
 #include "platform/render/gl/scene_programs.h"
 #include "platform/render/gl/targets.h"
@@ -34,6 +35,7 @@ class ScenePainter {
   GpuMesh quads_;
   size_t indexed_quads_ = 0;
   std::optional<ShadowTarget> shadow_map_;
+  Flushes flushes_;
 };
 
 }  // namespace vandrel

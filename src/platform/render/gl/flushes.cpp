@@ -1,0 +1,28 @@
+#include "platform/render/gl/flushes.h"
+
+namespace vandrel {
+namespace {
+
+/// Enough to keep the driver's threads busy.
+constexpr size_t kUnfilledBatches = 2;
+
+/// Long enough for any batch; a driver that takes longer has stalled anyway.
+constexpr GLuint64 kLongestWait = 1'000'000'000;  // nanoseconds
+
+}  // namespace
+
+Flushes::~Flushes() {
+  for (const GLsync batch : unfilled_) glDeleteSync(batch);
+}
+
+void Flushes::Flush() {
+  glFlush();
+  unfilled_.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+  while (unfilled_.size() > kUnfilledBatches) {
+    glClientWaitSync(unfilled_.front(), 0, kLongestWait);
+    glDeleteSync(unfilled_.front());
+    unfilled_.pop_front();
+  }
+}
+
+}  // namespace vandrel
