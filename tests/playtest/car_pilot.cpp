@@ -1,5 +1,6 @@
 #include "playtest/car_pilot.h"
 
+#include "content/island/island.h"
 #include "core/utils.h"
 #include "player/control_manager.h"
 #include "playtest/gamepad.h"
@@ -23,6 +24,10 @@ constexpr float kPassFrom = 30;       ///< metres behind a car at most, when it 
 constexpr float kClearMoving = 150;   ///< metres of the other lane free to pass a moving car
 constexpr float kClearStanding = 40;  ///< and to pass a standing one
 constexpr float kPassBend = 50;       ///< km/h: no bend ahead slower than this, to pass
+constexpr float kJunctionSeen = 45;   ///< metres before a junction at which it looks into it
+constexpr float kJunctionRoom = 20;   ///< metres round a junction's middle where traffic is in it
+constexpr float kGiveWay = 14;        ///< metres short of a junction's middle where it waits
+constexpr float kOnTheMove = 1.5f;    ///< m/s
 constexpr float kPassed = 8;          ///< metres past the car, and clear, to pull in again
 
 const CarPhysics& Car() { return DrivenCar(); }
@@ -58,6 +63,33 @@ std::vector<Vec3> Lane(const std::vector<Vec3>& line, const std::vector<float>& 
 }
 
 /// The fastest that it may go, in km/h, to stop short of a car in the way, or to keep behind it.
+/// The points of a line that are the middles of junctions.
+std::vector<size_t> JunctionsOn(const std::vector<Vec3>& line) {
+  std::vector<size_t> found;
+  for (size_t i = 0; i < line.size(); ++i) {
+    const auto at = [&](const Junction& junction) {
+      return Distance(Flat(junction.Position), Flat(line[i])) < 1;
+    };
+    if (std::ranges::any_of(Island().Junctions, at)) found.push_back(i);
+  }
+  return found;
+}
+
+/// Whether a car that is not in its own lane moves in or towards a junction.
+bool CrossingAt(const std::vector<OtherCar>& cars, Vec3 middle) {
+  const Vec3 forward = Car().Owner().Forward();
+  return std::ranges::any_of(cars, [&](const OtherCar& car) {
+    const float speed = Length(car.Velocity);
+    if (speed < kOnTheMove || Distance(Flat(car.Position), Flat(middle)) > kJunctionRoom)
+      return false;
+    const float heading = Dot(car.Velocity / speed, forward);
+    // One that goes its way is followed or left behind; one that comes the other way keeps to its
+    // lane.
+    return std::abs(heading) < std::cos(Radians(30)) &&
+           Dot(Flat(middle - car.Position), Flat(car.Velocity)) > 0;
+  });
+}
+
 float BehindSpeed(const InTheWay& way) {
   const float gap = way.Gap - kHalfLength - kKeep;
   const float speed = std::max(way.Speed, 0.0f);
@@ -113,6 +145,7 @@ void CarPilot::DriveAlong(const std::vector<Vec3>& road, const std::vector<float
                           float kmh) {
   if (Interrupted()) return;
   const std::vector<Vec3> own = Lane(road, lanes, 1), other = Lane(road, lanes, -1);
+  const std::vector<size_t> junctions = JunctionsOn(road);
   bool passing = false;  // on the other side of the road, round a car in its own lane
   size_t next = 0;       // the first point not yet passed
   const auto passed = [&](size_t i) {
@@ -169,6 +202,13 @@ void CarPilot::DriveAlong(const std::vector<Vec3>& road, const std::vector<float
             passing = false;  // past it, with room in front
           } else if (theirs.Speed < -1 && theirs.Gap < kClearStanding && mine.Gap > kHalfLength) {
             passing = false;  // one comes the other way before it is past: back behind
+          }
+          // It gives way to a car that crosses, or turns into, its road at the junction ahead.
+          const auto junction = std::ranges::lower_bound(junctions, next);
+          if (junction != junctions.end()) {
+            const float to = Distance(Flat(road[*junction]), Flat(Here()));
+            if (to < kJunctionSeen && to > kGiveWay && CrossingAt(cars, road[*junction]))
+              wanted = std::min(wanted, 3.6f * std::sqrt(2 * kFollowing * (to - kGiveWay)));
           }
           Go(std::min(wanted, BehindSpeed(passing ? theirs : mine)),
              Bearing((passing ? other : own)[aim]));
