@@ -62,7 +62,6 @@ std::vector<Vec3> Lane(const std::vector<Vec3>& line, const std::vector<float>& 
   return kept;
 }
 
-/// The fastest that it may go, in km/h, to stop short of a car in the way, or to keep behind it.
 /// The points of a line that are the middles of junctions.
 std::vector<size_t> JunctionsOn(const std::vector<Vec3>& line) {
   std::vector<size_t> found;
@@ -75,7 +74,7 @@ std::vector<size_t> JunctionsOn(const std::vector<Vec3>& line) {
   return found;
 }
 
-/// Whether a car that is not in its own lane moves in or towards a junction.
+/// Whether a car moves across the pilot's way in a junction, or towards it to turn in.
 bool CrossingAt(const std::vector<OtherCar>& cars, Vec3 middle) {
   const Vec3 forward = Car().Owner().Forward();
   return std::ranges::any_of(cars, [&](const OtherCar& car) {
@@ -90,6 +89,7 @@ bool CrossingAt(const std::vector<OtherCar>& cars, Vec3 middle) {
   });
 }
 
+/// The fastest that it may go, in km/h, to stop short of a car in the way, or to keep behind it.
 float BehindSpeed(const InTheWay& way) {
   const float gap = way.Gap - kHalfLength - kKeep;
   const float speed = std::max(way.Speed, 0.0f);
