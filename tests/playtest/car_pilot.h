@@ -16,9 +16,11 @@ class CarPilot : public Pilot {
  public:
   using Pilot::Pilot;
 
-  /// Along a line of points on the road, keeping to the right of it, until it has passed the last.
-  /// It slows for the bends ahead.
-  void DriveAlong(const std::vector<Vec3>& line, float lane, float kmh = 90);
+  /// Along a line of points on the road, keeping to its lane, `lanes` metres right of each point,
+  /// until it has passed the last. It slows for the bends ahead and drives as one does in
+  /// traffic: it follows the car in front, waits for one that crosses, and goes round one that
+  /// stands, or that is slow, on the other side of the road when that is clear.
+  void DriveAlong(const std::vector<Vec3>& line, const std::vector<float>& lanes, float kmh = 90);
   /// Straight at a point, until it is within `reach` metres of it.
   void DriveTo(Vec3 point, float kmh = 25, float reach = 4);
   /// Round on a full lock to the right, slowly, until it faces that way.
@@ -26,7 +28,7 @@ class CarPilot : public Pilot {
   /// Brakes to a standstill.
   void Stop();
 
-  /// The most that it has strayed from the middle of its lane, in metres.
+  /// The most that it has strayed from the middle of the lane that it keeps to, in metres.
   float Straying() const { return straying_; }
 
  private:

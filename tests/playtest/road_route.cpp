@@ -77,6 +77,15 @@ std::vector<Vec3> PointsOf(const std::vector<RoadLeg>& route) {
   return points;
 }
 
+std::vector<float> LanesOf(const std::vector<RoadLeg>& route) {
+  std::vector<float> lanes;
+  for (const RoadLeg& leg : route) {
+    const size_t count = leg.Along->Line.size() - (lanes.empty() ? 0 : 1);
+    lanes.insert(lanes.end(), count, leg.Along->Width / 4);
+  }
+  return lanes;
+}
+
 bool IsBridged(const Road& road) {
   return std::ranges::any_of(road.Line, [](Vec3 point) {
     return point.y - Island().GroundHeight({point.x, point.z}) > 4 ||

@@ -19,6 +19,9 @@ std::vector<RoadLeg> RouteBetween(const std::string& from, const std::string& to
 /// The points of the legs, in the order in which they are driven.
 std::vector<Vec3> PointsOf(const std::vector<RoadLeg>& route);
 
+/// For each of those points, how far right of the road's middle the middle of its right half lies.
+std::vector<float> LanesOf(const std::vector<RoadLeg>& route);
+
 /// Whether it crosses water or a valley on a bridge.
 bool IsBridged(const Road& road);
 

@@ -288,17 +288,16 @@ void DriveCircuit(const PlaySettings& settings, int id, Figures& figures) {
   const auto [away, route] = BridgedTrip(home);
   std::vector<RoadLeg> back(route.rbegin(), route.rend());
   for (RoadLeg& leg : back) leg.Forwards = !leg.Forwards;
-  const float lane = route.front().Along->Width / 4;
   const CarPark start = CarParkOf(home), turn = CarParkOf(away);
 
   CarPilot pilot([&] { play.Frame(); });
   pilot.DriveTo(start.Middle);
   pilot.DriveTo(start.Gate.Position, 30);
-  pilot.DriveAlong(PointsOf(route), lane);
+  pilot.DriveAlong(PointsOf(route), LanesOf(route));
   pilot.DriveTo(turn.Middle);
   pilot.TurnRound(Heading(turn.Gate.Position - turn.Middle));
   pilot.DriveTo(turn.Gate.Position, 30);
-  pilot.DriveAlong(PointsOf(back), lane);
+  pilot.DriveAlong(PointsOf(back), LanesOf(back));
   pilot.DriveTo(start.Middle);
   pilot.DriveTo(place.Point({0, 0, 6}), 20, 2);
   pilot.Stop();
