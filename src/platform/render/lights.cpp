@@ -18,9 +18,11 @@ void Light::Submit(DrawQueue& queue) {
   if (Kind == LightKind::Halo) {
     return queue.AddGlow(position, Range * kHaloRadiusPerRange, Tint.WithAlpha(Intensity));
   }
+  const float intensity = Intensity * Lerp(DayShare, 1, queue.Lighting().Night);
+  if (intensity <= 0) return;
   queue.AddLamp({.Position = position,
                  .Direction = Owner().Forward(),
-                 .Tint = Tint.Shaded(Intensity),
+                 .Tint = Tint.Shaded(intensity),
                  .Range = Range,
                  .ConeAngle = Kind == LightKind::Spot ? SpotAngle : 360});
 }

@@ -21,6 +21,7 @@ class Light : public Drawable {
   float Intensity = 1;
   float Range = 10;      ///< metres at which it has died away
   float SpotAngle = 40;  ///< degrees across the whole cone
+  float DayShare = 1;    ///< of its intensity by day; by night it shines whole
 
   void Submit(DrawQueue& queue) override;
 };

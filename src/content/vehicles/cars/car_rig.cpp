@@ -210,6 +210,7 @@ class CarRig {
       beam.Intensity = 1.5f;
       beam.Range = 45;
       beam.SpotAngle = 50;
+      beam.DayShare = 0;  // a pool of light on the road by day looks like a fault
       auto& glow = model_.Frame.AddChild("TailLamp", design_.TailLamp * flip).Add<Light>();
       glow.Kind = LightKind::Halo;
       glow.Tint = Color::Hex(0xff2a1c);
