@@ -1,5 +1,6 @@
 #include "platform/traffic.h"
 
+#include "platform/physics.h"
 #include "support/scene_test.h"
 
 namespace vandrel {
@@ -29,6 +30,17 @@ class BicycleCar : public Component {
 
  private:
   float steering_ = 0, brake_ = 0, throttle_ = 0;
+};
+
+/// A body that is none of the spawner's cars, such as the player's: it drives straight ahead at
+/// `Speed` m/s.
+class Driven : public Component {
+ public:
+  float Speed = 0;
+
+  void OnStep() override {
+    Owner().SetPosition(Owner().Position() + Owner().Forward() * (Speed * Time::Delta()));
+  }
 };
 
 Template Bicycle(float top_speed = 12) {
@@ -115,6 +127,41 @@ TEST_F(Traffic, ACarSlowsBehindASlowOneAndNeverRunsIntoIt) {
   EXPECT_GT(closest, 1.5f);
   EXPECT_LT(Bumpers(fast, slow), 12);  // it caught up, and follows
   EXPECT_NEAR(fast.Get<BicycleCar>()->Speed, 4, 0.5f);
+}
+
+TEST_F(Traffic, ACarKeepsBehindAnotherRoadUserThatSlowsAndStops) {
+  constexpr int kRoadUserLayer = 8;
+  const auto lanes = std::make_shared<const TrafficLanes>(
+      std::vector<TrafficLane>{{.Points = Line({0, 0, 0}, {0, 0, 1000}), .SpeedLimit = 80}});
+  Object& other = Make("Player", [](Object& object) {
+    object.SetPosition({0, 0.5f, 60});
+    object.SetLayer(kRoadUserLayer);
+    object.Add<BoxCollider>().Size = {2, 1.5f, 4.5f};
+    object.Add<RigidBody>().SetKinematic(true);
+    object.Add<Driven>().Speed = 4;
+  });
+  TrafficSpawner& spawner = Spawner(lanes, &other);
+  spawner.OtherRoadUsers = MaskOf(kRoadUserLayer);
+  Object& car = PutOn(spawner, Bicycle(), 0, 10);
+  float closest = kInfinity;
+  const auto drive = [&](float seconds) {
+    for (int step = 0; step < seconds * 50; ++step) {
+      RunFrames(1);
+      closest = std::min(closest, Bumpers(car, other));
+    }
+  };
+  drive(60);
+  EXPECT_LT(Bumpers(car, other), 12);  // it caught up, and follows
+  EXPECT_NEAR(car.Get<BicycleCar>()->Speed, 4, 0.5f);
+  other.Get<Driven>()->Speed = 0;
+  drive(15);
+  EXPECT_GT(closest, 1.5f);
+  EXPECT_LT(car.Get<BicycleCar>()->Speed, 0.1f);
+
+  // One that hovers high above the road is in nobody's way.
+  other.SetPosition(other.Position() + kUp * 20.0f);
+  RunFor(2);
+  EXPECT_GT(car.Get<BicycleCar>()->Speed, 1);
 }
 
 TEST_F(Traffic, CarsTakeTurnsAtAJunctionAndTheSecondWaitsBeforeIt) {

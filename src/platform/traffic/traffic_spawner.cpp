@@ -51,14 +51,17 @@ Vec3 TrafficSpawner::CenterPosition() const {
 }
 
 void TrafficSpawner::OnStep() {
-  if (!Lanes || Cars.empty()) return;
   const Vec3 center = CenterPosition();
+  survey_clock_ -= Time::Delta();
+  const bool survey = survey_clock_ <= 0;
+  if (survey) {
+    survey_clock_ = kSurveySeconds;
+    FindOthers(center);
+  }
+  if (!Lanes || Cars.empty()) return;
   Grow();
   for (size_t i = 0; i < fleet_.size(); ++i) TellRange(i, center);
-  survey_clock_ -= Time::Delta();
-  if (survey_clock_ > 0) return;
-  survey_clock_ = kSurveySeconds;
-  Survey(center);
+  if (survey) Survey(center);
 }
 
 void TrafficSpawner::Grow() {
@@ -86,6 +89,18 @@ void TrafficSpawner::TellRange(size_t index, Vec3 center) {
   } else if (closer_[index] && distance > CloserRange + kRangeMargin) {
     closer_[index] = false;
     if (car.FarRangeCallback) car.FarRangeCallback();
+  }
+}
+
+void TrafficSpawner::FindOthers(Vec3 center) {
+  others_.clear();
+  if (!OtherRoadUsers) return;
+  for (const Collider* collider :
+       Physics::OverlapSphere(center, MaxDistance, OtherRoadUsers, Triggers::Skip)) {
+    RigidBody* body = collider->AttachedBody();
+    const bool known = std::ranges::any_of(
+        others_, [&](const Ref<RigidBody>& other) { return other.Get() == body; });
+    if (body && !known) others_.emplace_back(body);
   }
 }
 
