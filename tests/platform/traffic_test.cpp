@@ -1,6 +1,7 @@
 #include "platform/traffic.h"
 
 #include "platform/physics.h"
+#include "platform/render.h"
 #include "support/scene_test.h"
 
 namespace vandrel {
@@ -233,6 +234,39 @@ TEST_F(Traffic, TheSpawnerFillsTheRoadsRoundThePlayerAndMovesThemWithIt) {
   RunFor(1);
   EXPECT_EQ(running().size(), 2);
   EXPECT_EQ(spawner.Fleet().size(), 6);
+}
+
+TEST_F(Traffic, ACarStuckBesideThePlayerGoesWhenUnseenOrAfterALongWhile) {
+  // A road that leads nowhere, with the player at its end; the car drives there and stands.
+  const auto lanes = std::make_shared<const TrafficLanes>(
+      std::vector<TrafficLane>{{.Points = Line({0, 0, 0}, {0, 0, 400}), .SpeedLimit = 50}});
+  Object& player = Make("Player", [](Object& object) { object.SetPosition({4, 0, 395}); });
+  TrafficSpawner& spawner = Spawner(lanes, &player);
+  spawner.Cars = {Bicycle()};
+  spawner.CarAmount = 1;
+  const auto stuck_nearby = [&](TrafficAI& car) {
+    return Distance(car.Owner().Position(), player.Position()) < spawner.CloserRange &&
+           car.StuckSeconds() > 0;
+  };
+  // The seconds for which it stood beside the player before it went.
+  const auto stood = [&] {
+    float longest = 0;
+    for (int step = 0; step < 50 * 200; ++step) {
+      RunFrames(1);
+      TrafficAI& car = *spawner.Fleet().at(0);
+      if (stuck_nearby(car)) longest = std::max(longest, car.StuckSeconds());
+      if (longest > 0 && !stuck_nearby(car)) return longest;
+    }
+    return kInfinity;
+  };
+  EXPECT_NEAR(stood(), spawner.ReplaceAfter, 1);
+
+  // Seen by the camera, it stays for longer.
+  Make("Camera", [&](Object& camera) {
+    camera.SetPose({{0, 2, 380}, LookRotation(kForward)});
+    camera.Add<Camera>();
+  });
+  EXPECT_NEAR(stood(), spawner.ClearAfter, 1);
 }
 
 TEST_F(Traffic, ACarIsToldOnceWhenItComesNearAndOnceWhenItGoesAway) {

@@ -139,9 +139,24 @@ void TrafficSpawner::Survey(Vec3 center) {
 bool TrafficSpawner::ShouldReplace(const TrafficAI& car, Vec3 center) const {
   const Vec3 position = car.Owner().Position();
   if (FlatDistance(position, center) > MaxDistance) return true;
-  if (Distance(position, center) < CloserRange) return false;
+  // Near the player a car is left alone unless it is hopelessly stuck: it must not vanish before
+  // the player's eyes, but neither may a pile of cars box the player in.
+  if (Distance(position, center) < CloserRange) {
+    return car.StuckSeconds() > ClearAfter ||
+           (car.StuckSeconds() > ReplaceAfter && !InSight(position));
+  }
   const TrafficNavigation& nav = *car.Owner().Get<TrafficNavigation>();
   return car.StuckSeconds() > ReplaceAfter || nav.OffLane() > LostDistance;
+}
+
+bool TrafficSpawner::InSight(Vec3 point) {
+  const Camera* camera = Camera::Main();
+  if (!camera) return false;
+  // With a margin, for a car that stands at the edge of the picture.
+  const Vec3 seen = camera->WorldToScreen(point);
+  const Vec2 size = Vec2(camera->PixelSize());
+  return seen.z > 0 && seen.x > -0.2f * size.x && seen.x < 1.2f * size.x &&
+         seen.y > -0.2f * size.y && seen.y < 1.2f * size.y;
 }
 
 const std::vector<TrafficSpawner::Spot>& TrafficSpawner::Spots() {

@@ -27,8 +27,13 @@ class TrafficSpawner : public Component {
 
   std::shared_ptr<const TrafficLanes> Lanes;
   std::vector<Template> Cars;
-  Ref<Object> Center;       ///< the player; the main camera when it is empty
-  float ReplaceAfter = 20;  ///< seconds that a car may stand still, out of reach, before it goes
+  Ref<Object> Center;  ///< the player; the main camera when it is empty
+  /// Seconds that a car may stand still, out of reach or out of the main camera's sight, before it
+  /// goes.
+  float ReplaceAfter = 20;
+  /// Seconds after which a car that stands still goes even in the player's sight, so that a knot of
+  /// cars cannot hem the player in for good.
+  float ClearAfter = 60;
   float LostDistance = 15;  ///< metres off its lane at which a car out of reach is taken away
   /// Layers of the bodies that drive among the cars, such as the player's vehicle: the cars keep
   /// behind them as behind one another.
@@ -64,6 +69,7 @@ class TrafficSpawner : public Component {
   void Survey(Vec3 center);
   void FindOthers(Vec3 center);
   bool ShouldReplace(const TrafficAI& car, Vec3 center) const;
+  static bool InSight(Vec3 point);
   /// The places on the lanes where a car may be put, worked out once for the lanes.
   const std::vector<Spot>& Spots();
   /// The places between `nearest` and `farthest` from `center`, on the ground plane, that no car
