@@ -165,6 +165,24 @@ TEST_F(Traffic, ACarKeepsBehindAnotherRoadUserThatSlowsAndStops) {
   EXPECT_GT(car.Get<BicycleCar>()->Speed, 1);
 }
 
+TEST_F(Traffic, ACarStopsForAnotherRoadUserThatComesAtItBesideItsLane) {
+  constexpr int kRoadUserLayer = 8;
+  const auto lanes = std::make_shared<const TrafficLanes>(
+      std::vector<TrafficLane>{{.Points = Line({0, 0, 0}, {0, 0, 1000}), .SpeedLimit = 50}});
+  Object& other = Make("Player", [](Object& object) {
+    object.SetPose({{1.9f, 0.5f, 60}, LookRotation(-kForward)});
+    object.SetLayer(kRoadUserLayer);
+    object.Add<BoxCollider>().Size = {2, 1.5f, 4.5f};
+    object.Add<RigidBody>().SetKinematic(true);
+  });
+  TrafficSpawner& spawner = Spawner(lanes, &other);
+  spawner.OtherRoadUsers = MaskOf(kRoadUserLayer);
+  Object& car = PutOn(spawner, Bicycle(), 0, 10);
+  RunFor(30);
+  EXPECT_GT(other.Position().z - car.Position().z, 4.5f);
+  EXPECT_LT(car.Get<BicycleCar>()->Speed, 0.1f);
+}
+
 TEST_F(Traffic, CarsTakeTurnsAtAJunctionAndTheSecondWaitsBeforeIt) {
   // Two lanes that meet at right angles in a third.
   const auto lanes = std::make_shared<const TrafficLanes>(std::vector<TrafficLane>{

@@ -21,8 +21,9 @@ constexpr float kGuardWidth = 2.2f;     ///< metres each side of the car's middl
 constexpr float kOncomingWidth = 1.2f;  ///< for a car that comes the other way
 constexpr float kOncoming = -0.85f;     ///< cosine of the angle between headings, about 150°
 constexpr float kRoadHeight = 4;        ///< metres above or below its way that are on the road
-constexpr float kOtherLength = 5;       ///< metres, taken for a road user that is none of the cars
-constexpr float kJunctionWait = 5;      ///< metres short of a lane's end where cars wait their turn
+constexpr float kOtherOncomingWidth = 2;  ///< for one that keeps to no lane: two half widths
+constexpr float kOtherLength = 5;   ///< metres, taken for a road user that is none of the cars
+constexpr float kJunctionWait = 5;  ///< metres short of a lane's end where cars wait their turn
 
 float StopWithin(float metres, float braking) {
   return std::sqrt(2 * braking * std::max(metres, 0.0f));
@@ -133,7 +134,7 @@ void TrafficAI::FindLeader(const TrafficNavigation& nav) {
 
   const Object& self = Owner();
   const Vec3 here = self.Position(), forward = self.Forward();
-  const auto look_at = [&](Vec3 there, Vec3 heading, float length, float speed) {
+  const auto look_at = [&](Vec3 there, Vec3 heading, float length, float speed, float passing) {
     if (Distance(here, there) > reach + kSampleStep || Dot(there - here, forward) <= 0) return;
     const float lengths = (BodyLength + length) / 2;
     const auto follow = [&](float gap) {
@@ -151,19 +152,20 @@ void TrafficAI::FindLeader(const TrafficNavigation& nav) {
     const Vec3 seen = self.DirectionToLocal(there - here);
     const bool oncoming = Dot(heading, forward) < kOncoming;
     if (std::abs(seen.y) < kRoadHeight && seen.z < kGuardReach + speed_ + lengths &&
-        std::abs(seen.x) < (oncoming ? kOncomingWidth : kGuardWidth))
+        std::abs(seen.x) < (oncoming ? passing : kGuardWidth))
       follow(seen.z - lengths);
   };
   for (const Ref<TrafficAI>& other : spawner_->OnRoad()) {
     if (!other || other.Get() == this) continue;
-    look_at(other->Owner().Position(), other->Owner().Forward(), other->BodyLength, other->Speed());
+    look_at(other->Owner().Position(), other->Owner().Forward(), other->BodyLength, other->Speed(),
+            kOncomingWidth);
   }
   // The player's vehicle, and any other body that drives among the cars, is kept behind alike.
   for (const Ref<RigidBody>& other : spawner_->Others()) {
     if (!other || !other->IsRunning()) continue;
     const Vec3 heading = other->Owner().Forward();
     look_at(other->Owner().Position(), heading, kOtherLength,
-            std::max(Dot(other->Velocity(), heading), 0.0f));
+            std::max(Dot(other->Velocity(), heading), 0.0f), kOtherOncomingWidth);
   }
 }
 
