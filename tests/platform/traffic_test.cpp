@@ -1,5 +1,7 @@
 #include "platform/traffic.h"
 
+#include "platform/physics.h"
+#include "platform/render.h"
 #include "support/scene_test.h"
 
 namespace vandrel {
@@ -29,6 +31,17 @@ class BicycleCar : public Component {
 
  private:
   float steering_ = 0, brake_ = 0, throttle_ = 0;
+};
+
+/// A body that is none of the spawner's cars, such as the player's: it drives straight ahead at
+/// `Speed` m/s.
+class Driven : public Component {
+ public:
+  float Speed = 0;
+
+  void OnStep() override {
+    Owner().SetPosition(Owner().Position() + Owner().Forward() * (Speed * Time::Delta()));
+  }
 };
 
 Template Bicycle(float top_speed = 12) {
@@ -117,6 +130,59 @@ TEST_F(Traffic, ACarSlowsBehindASlowOneAndNeverRunsIntoIt) {
   EXPECT_NEAR(fast.Get<BicycleCar>()->Speed, 4, 0.5f);
 }
 
+TEST_F(Traffic, ACarKeepsBehindAnotherRoadUserThatSlowsAndStops) {
+  constexpr int kRoadUserLayer = 8;
+  const auto lanes = std::make_shared<const TrafficLanes>(
+      std::vector<TrafficLane>{{.Points = Line({0, 0, 0}, {0, 0, 1000}), .SpeedLimit = 80}});
+  Object& other = Make("Player", [](Object& object) {
+    object.SetPosition({0, 0.5f, 60});
+    object.SetLayer(kRoadUserLayer);
+    object.Add<BoxCollider>().Size = {2, 1.5f, 4.5f};
+    object.Add<RigidBody>().SetKinematic(true);
+    object.Add<Driven>().Speed = 4;
+  });
+  TrafficSpawner& spawner = Spawner(lanes, &other);
+  spawner.OtherRoadUsers = MaskOf(kRoadUserLayer);
+  Object& car = PutOn(spawner, Bicycle(), 0, 10);
+  float closest = kInfinity;
+  const auto drive = [&](float seconds) {
+    for (int step = 0; step < seconds * 50; ++step) {
+      RunFrames(1);
+      closest = std::min(closest, Bumpers(car, other));
+    }
+  };
+  drive(60);
+  EXPECT_LT(Bumpers(car, other), 12);  // it caught up, and follows
+  EXPECT_NEAR(car.Get<BicycleCar>()->Speed, 4, 0.5f);
+  other.Get<Driven>()->Speed = 0;
+  drive(15);
+  EXPECT_GT(closest, 1.5f);
+  EXPECT_LT(car.Get<BicycleCar>()->Speed, 0.1f);
+
+  // One that hovers high above the road is in nobody's way.
+  other.SetPosition(other.Position() + kUp * 20.0f);
+  RunFor(2);
+  EXPECT_GT(car.Get<BicycleCar>()->Speed, 1);
+}
+
+TEST_F(Traffic, ACarStopsForAnotherRoadUserThatComesAtItBesideItsLane) {
+  constexpr int kRoadUserLayer = 8;
+  const auto lanes = std::make_shared<const TrafficLanes>(
+      std::vector<TrafficLane>{{.Points = Line({0, 0, 0}, {0, 0, 1000}), .SpeedLimit = 50}});
+  Object& other = Make("Player", [](Object& object) {
+    object.SetPose({{1.9f, 0.5f, 60}, LookRotation(-kForward)});
+    object.SetLayer(kRoadUserLayer);
+    object.Add<BoxCollider>().Size = {2, 1.5f, 4.5f};
+    object.Add<RigidBody>().SetKinematic(true);
+  });
+  TrafficSpawner& spawner = Spawner(lanes, &other);
+  spawner.OtherRoadUsers = MaskOf(kRoadUserLayer);
+  Object& car = PutOn(spawner, Bicycle(), 0, 10);
+  RunFor(30);
+  EXPECT_GT(other.Position().z - car.Position().z, 4.5f);
+  EXPECT_LT(car.Get<BicycleCar>()->Speed, 0.1f);
+}
+
 TEST_F(Traffic, CarsTakeTurnsAtAJunctionAndTheSecondWaitsBeforeIt) {
   // Two lanes that meet at right angles in a third.
   const auto lanes = std::make_shared<const TrafficLanes>(std::vector<TrafficLane>{
@@ -186,6 +252,39 @@ TEST_F(Traffic, TheSpawnerFillsTheRoadsRoundThePlayerAndMovesThemWithIt) {
   RunFor(1);
   EXPECT_EQ(running().size(), 2);
   EXPECT_EQ(spawner.Fleet().size(), 6);
+}
+
+TEST_F(Traffic, ACarStuckBesideThePlayerGoesWhenUnseenOrAfterALongWhile) {
+  // A road that leads nowhere, with the player at its end; the car drives there and stands.
+  const auto lanes = std::make_shared<const TrafficLanes>(
+      std::vector<TrafficLane>{{.Points = Line({0, 0, 0}, {0, 0, 400}), .SpeedLimit = 50}});
+  Object& player = Make("Player", [](Object& object) { object.SetPosition({4, 0, 395}); });
+  TrafficSpawner& spawner = Spawner(lanes, &player);
+  spawner.Cars = {Bicycle()};
+  spawner.CarAmount = 1;
+  const auto stuck_nearby = [&](TrafficAI& car) {
+    return Distance(car.Owner().Position(), player.Position()) < spawner.CloserRange &&
+           car.StuckSeconds() > 0;
+  };
+  // The seconds for which it stood beside the player before it went.
+  const auto stood = [&] {
+    float longest = 0;
+    for (int step = 0; step < 50 * 200; ++step) {
+      RunFrames(1);
+      TrafficAI& car = *spawner.Fleet().at(0);
+      if (stuck_nearby(car)) longest = std::max(longest, car.StuckSeconds());
+      if (longest > 0 && !stuck_nearby(car)) return longest;
+    }
+    return kInfinity;
+  };
+  EXPECT_NEAR(stood(), spawner.ReplaceAfter, 1);
+
+  // Seen by the camera, it stays for longer.
+  Make("Camera", [&](Object& camera) {
+    camera.SetPose({{0, 2, 380}, LookRotation(kForward)});
+    camera.Add<Camera>();
+  });
+  EXPECT_NEAR(stood(), spawner.ClearAfter, 1);
 }
 
 TEST_F(Traffic, ACarIsToldOnceWhenItComesNearAndOnceWhenItGoesAway) {

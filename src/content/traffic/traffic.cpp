@@ -3,6 +3,7 @@
 #include "content/island/island.h"
 #include "content/traffic/island_lanes.h"
 #include "content/traffic/traffic_car.h"
+#include "core/layers.h"
 
 namespace vandrel {
 
@@ -10,6 +11,7 @@ TrafficSpawner& AddTraffic(Object& scene) {
   auto& spawner = scene.AddChild("TrafficCarsContainer").Add<TrafficSpawner>();
   spawner.Lanes = IslandLanes(Island());
   spawner.Cars = TrafficCarTemplates();
+  spawner.OtherRoadUsers = MaskOf(PlayerVehicleLayer);
   return spawner;
 }
 

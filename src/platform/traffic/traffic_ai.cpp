@@ -20,7 +20,10 @@ constexpr float kGuardReach = 4;        ///< metres, and a second's travel, watc
 constexpr float kGuardWidth = 2.2f;     ///< metres each side of the car's middle
 constexpr float kOncomingWidth = 1.2f;  ///< for a car that comes the other way
 constexpr float kOncoming = -0.85f;     ///< cosine of the angle between headings, about 150°
-constexpr float kJunctionWait = 5;      ///< metres short of a lane's end where cars wait their turn
+constexpr float kRoadHeight = 4;        ///< metres above or below its way that are on the road
+constexpr float kOtherOncomingWidth = 2;  ///< for one that keeps to no lane: two half widths
+constexpr float kOtherLength = 5;   ///< metres, taken for a road user that is none of the cars
+constexpr float kJunctionWait = 5;  ///< metres short of a lane's end where cars wait their turn
 
 float StopWithin(float metres, float braking) {
   return std::sqrt(2 * braking * std::max(metres, 0.0f));
@@ -131,26 +134,38 @@ void TrafficAI::FindLeader(const TrafficNavigation& nav) {
 
   const Object& self = Owner();
   const Vec3 here = self.Position(), forward = self.Forward();
-  for (const Ref<TrafficAI>& other : spawner_->OnRoad()) {
-    if (!other || other.Get() == this) continue;
-    const Vec3 there = other->Owner().Position();
-    if (Distance(here, there) > reach + kSampleStep || Dot(there - here, forward) <= 0) continue;
-    const float lengths = (BodyLength + other->BodyLength) / 2;
+  const auto look_at = [&](Vec3 there, Vec3 heading, float length, float speed, float passing) {
+    if (Distance(here, there) > reach + kSampleStep || Dot(there - here, forward) <= 0) return;
+    const float lengths = (BodyLength + length) / 2;
     const auto follow = [&](float gap) {
-      if (gap < gap_) gap_ = gap, leader_speed_ = other->Speed();
+      if (gap < gap_) gap_ = gap, leader_speed_ = speed;
     };
     for (size_t k = 0; k < way.size(); ++k) {
-      if (Length(ProjectOnPlane(there - way[k], kUp)) > kLaneHalfWidth) continue;
+      const Vec3 off = there - way[k];
+      if (std::abs(off.y) > kRoadHeight || Length(ProjectOnPlane(off, kUp)) > kLaneHalfWidth)
+        continue;
       follow(kSampleStep * static_cast<float>(k) - lengths);
       break;
     }
     // Whatever its way, a car right in front is not to be run into: one that cuts a corner, or
     // stands where another's way crosses a junction. One coming the other way is passed.
     const Vec3 seen = self.DirectionToLocal(there - here);
-    const bool oncoming = Dot(other->Owner().Forward(), forward) < kOncoming;
-    if (seen.z < kGuardReach + speed_ + lengths &&
-        std::abs(seen.x) < (oncoming ? kOncomingWidth : kGuardWidth))
+    const bool oncoming = Dot(heading, forward) < kOncoming;
+    if (std::abs(seen.y) < kRoadHeight && seen.z < kGuardReach + speed_ + lengths &&
+        std::abs(seen.x) < (oncoming ? passing : kGuardWidth))
       follow(seen.z - lengths);
+  };
+  for (const Ref<TrafficAI>& other : spawner_->OnRoad()) {
+    if (!other || other.Get() == this) continue;
+    look_at(other->Owner().Position(), other->Owner().Forward(), other->BodyLength, other->Speed(),
+            kOncomingWidth);
+  }
+  // The player's vehicle, and any other body that drives among the cars, is kept behind alike.
+  for (const Ref<RigidBody>& other : spawner_->Others()) {
+    if (!other || !other->IsRunning()) continue;
+    const Vec3 heading = other->Owner().Forward();
+    look_at(other->Owner().Position(), heading, kOtherLength,
+            std::max(Dot(other->Velocity(), heading), 0.0f), kOtherOncomingWidth);
   }
 }
 

@@ -51,14 +51,17 @@ Vec3 TrafficSpawner::CenterPosition() const {
 }
 
 void TrafficSpawner::OnStep() {
-  if (!Lanes || Cars.empty()) return;
   const Vec3 center = CenterPosition();
+  survey_clock_ -= Time::Delta();
+  const bool survey = survey_clock_ <= 0;
+  if (survey) {
+    survey_clock_ = kSurveySeconds;
+    FindOthers(center);
+  }
+  if (!Lanes || Cars.empty()) return;
   Grow();
   for (size_t i = 0; i < fleet_.size(); ++i) TellRange(i, center);
-  survey_clock_ -= Time::Delta();
-  if (survey_clock_ > 0) return;
-  survey_clock_ = kSurveySeconds;
-  Survey(center);
+  if (survey) Survey(center);
 }
 
 void TrafficSpawner::Grow() {
@@ -86,6 +89,18 @@ void TrafficSpawner::TellRange(size_t index, Vec3 center) {
   } else if (closer_[index] && distance > CloserRange + kRangeMargin) {
     closer_[index] = false;
     if (car.FarRangeCallback) car.FarRangeCallback();
+  }
+}
+
+void TrafficSpawner::FindOthers(Vec3 center) {
+  others_.clear();
+  if (!OtherRoadUsers) return;
+  for (const Collider* collider :
+       Physics::OverlapSphere(center, MaxDistance, OtherRoadUsers, Triggers::Skip)) {
+    RigidBody* body = collider->AttachedBody();
+    const bool known = std::ranges::any_of(
+        others_, [&](const Ref<RigidBody>& other) { return other.Get() == body; });
+    if (body && !known) others_.emplace_back(body);
   }
 }
 
@@ -124,9 +139,24 @@ void TrafficSpawner::Survey(Vec3 center) {
 bool TrafficSpawner::ShouldReplace(const TrafficAI& car, Vec3 center) const {
   const Vec3 position = car.Owner().Position();
   if (FlatDistance(position, center) > MaxDistance) return true;
-  if (Distance(position, center) < CloserRange) return false;
+  // Near the player a car is left alone unless it is hopelessly stuck: it must not vanish before
+  // the player's eyes, but neither may a pile of cars box the player in.
+  if (Distance(position, center) < CloserRange) {
+    return car.StuckSeconds() > ClearAfter ||
+           (car.StuckSeconds() > ReplaceAfter && !InSight(position));
+  }
   const TrafficNavigation& nav = *car.Owner().Get<TrafficNavigation>();
   return car.StuckSeconds() > ReplaceAfter || nav.OffLane() > LostDistance;
+}
+
+bool TrafficSpawner::InSight(Vec3 point) {
+  const Camera* camera = Camera::Main();
+  if (!camera) return false;
+  // With a margin, for a car that stands at the edge of the picture.
+  const Vec3 seen = camera->WorldToScreen(point);
+  const Vec2 size = Vec2(camera->PixelSize());
+  return seen.z > 0 && seen.x > -0.2f * size.x && seen.x < 1.2f * size.x &&
+         seen.y > -0.2f * size.y && seen.y < 1.2f * size.y;
 }
 
 const std::vector<TrafficSpawner::Spot>& TrafficSpawner::Spots() {

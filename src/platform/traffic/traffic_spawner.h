@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/physics.h"
 #include "platform/scene.h"
 #include "platform/traffic/traffic_lanes.h"
 
@@ -26,15 +27,25 @@ class TrafficSpawner : public Component {
 
   std::shared_ptr<const TrafficLanes> Lanes;
   std::vector<Template> Cars;
-  Ref<Object> Center;       ///< the player; the main camera when it is empty
-  float ReplaceAfter = 20;  ///< seconds that a car may stand still, out of reach, before it goes
+  Ref<Object> Center;  ///< the player; the main camera when it is empty
+  /// Seconds that a car may stand still, out of reach or out of the main camera's sight, before it
+  /// goes.
+  float ReplaceAfter = 20;
+  /// Seconds after which a car that stands still goes even in the player's sight, so that a knot of
+  /// cars cannot hem the player in for good.
+  float ClearAfter = 60;
   float LostDistance = 15;  ///< metres off its lane at which a car out of reach is taken away
+  /// Layers of the bodies that drive among the cars, such as the player's vehicle: the cars keep
+  /// behind them as behind one another.
+  LayerMask OtherRoadUsers = 0;
 
   /// The cars made so far; those beyond CarAmount stand parked.
   const std::vector<Ref<TrafficAI>>& Fleet() const { return fleet_; }
   /// Every car that drives under the spawner's object, whoever put it there, in the order in
   /// which they set off.
   const std::vector<Ref<TrafficAI>>& OnRoad() const { return on_road_; }
+  /// The bodies on OtherRoadUsers within MaxDistance of the centre, as last surveyed.
+  const std::vector<Ref<RigidBody>>& Others() const { return others_; }
   void Enter(TrafficAI& car) { on_road_.emplace_back(car); }
   void Leave(const TrafficAI& car);
 
@@ -56,7 +67,9 @@ class TrafficSpawner : public Component {
   Vec3 CenterPosition() const;
   void Grow();
   void Survey(Vec3 center);
+  void FindOthers(Vec3 center);
   bool ShouldReplace(const TrafficAI& car, Vec3 center) const;
+  static bool InSight(Vec3 point);
   /// The places on the lanes where a car may be put, worked out once for the lanes.
   const std::vector<Spot>& Spots();
   /// The places between `nearest` and `farthest` from `center`, on the ground plane, that no car
@@ -69,6 +82,7 @@ class TrafficSpawner : public Component {
   Ref<Object> parked_;
   std::vector<Ref<TrafficAI>> fleet_;
   std::vector<Ref<TrafficAI>> on_road_;
+  std::vector<Ref<RigidBody>> others_;
   std::vector<bool> placed_;
   std::vector<bool> closer_;
   std::map<int, const TrafficAI*> crossing_;  ///< by junction
