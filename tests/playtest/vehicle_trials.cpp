@@ -322,16 +322,18 @@ std::vector<Case> VehicleTrials(const PlaySettings& settings, int only_id) {
   if (only_id == 0) {
     cases.push_back({"aeroplane-tour", [settings](Figures& line) { FlyTour(settings, line); }});
   }
-  const auto add = [&](auto first, auto last, void (*trial)(const PlaySettings&, int, Figures&)) {
+  // Each case is named after its kind and id: "boat-301".
+  const auto add = [&](const char* kind, auto first, auto last,
+                       void (*trial)(const PlaySettings&, int, Figures&)) {
     for (int id = static_cast<int>(first); id <= static_cast<int>(last); ++id) {
       if (only_id != 0 && id != only_id) continue;
-      cases.push_back({fmt::format("vehicle-{}", id), std::bind_front(trial, settings, id)});
+      cases.push_back({fmt::format("{}-{}", kind, id), std::bind_front(trial, settings, id)});
     }
   };
-  add(Config::AircraftEnum::Cesna, Config::AircraftEnum::F14, FlyCircuit);
-  add(Config::HeliEnum::Ecureuil, Config::HeliEnum::V22Osprey, FlyHop);
-  add(Config::BoatEnum::JetskiSeadoo, Config::BoatEnum::OffshorePro, SailCircuit);
-  add(Config::CarEnum::Zubra, Config::CarEnum::L12, DriveCircuit);
+  add("aeroplane", Config::AircraftEnum::Cesna, Config::AircraftEnum::F14, FlyCircuit);
+  add("helicopter", Config::HeliEnum::Ecureuil, Config::HeliEnum::V22Osprey, FlyHop);
+  add("boat", Config::BoatEnum::JetskiSeadoo, Config::BoatEnum::OffshorePro, SailCircuit);
+  add("car", Config::CarEnum::Zubra, Config::CarEnum::L12, DriveCircuit);
   return cases;
 }
 
