@@ -15,7 +15,7 @@ constexpr double kSkin = 0.005;
 class ConvexShape final : public Shape {
  public:
   explicit ConvexShape(Convex convex) : local_(std::move(convex)) {
-    for (const Face& face : local_.Faces) local_.Normals.push_back(NormalOf(face));
+    for (const Face& face : Piece(local_).Faces()) local_.Normals.push_back(NormalOf(face));
     placed_ = local_;
   }
 
@@ -40,7 +40,7 @@ class ConvexShape final : public Shape {
   }
 
   std::optional<ShapeHit> Raycast(const Ray& ray) const override {
-    return placed_.Faces.empty() ? HitRound(ray) : HitFaces(ray);
+    return Piece(placed_).IsRound() ? HitRound(ray) : HitFaces(ray);
   }
 
   std::optional<Piece> AsPiece() const override { return Piece(placed_); }
@@ -67,7 +67,7 @@ class ConvexShape final : public Shape {
     const btVector3* entered = nullptr;
     double enters_at = 0;
     double leaves_at = ray.Length;
-    for (size_t face = 0; face < placed_.Faces.size(); ++face) {
+    for (size_t face = 0; face < piece.Faces().size(); ++face) {
       const double height = piece.HeightAbove(face, ray.Origin);
       const double descent = -ray.Direction.dot(placed_.Normals[face]);
       if (descent <= 0 && height > 0) return std::nullopt;
@@ -90,9 +90,10 @@ class ConvexShape final : public Shape {
 std::unique_ptr<Shape> MakeBoxShape(const btVector3& center, const btVector3& size) {
   btVector3 half = size.absolute() / 2 - btVector3(kSkin, kSkin, kSkin);
   half.setMax(btVector3(kSkin, kSkin, kSkin) / 10);
-  Convex box{
-      .Faces = {{0, 4, 6, 2}, {1, 3, 7, 5}, {0, 1, 5, 4}, {2, 6, 7, 3}, {0, 2, 3, 1}, {4, 5, 7, 6}},
-      .Radius = kSkin};
+  // Every box has the same faces, so all of them share one list.
+  static const auto kFaces = std::make_shared<const std::vector<Face>>(std::vector<Face>{
+      {0, 4, 6, 2}, {1, 3, 7, 5}, {0, 1, 5, 4}, {2, 6, 7, 3}, {0, 2, 3, 1}, {4, 5, 7, 6}});
+  Convex box{.Faces = kFaces, .Radius = kSkin};
   for (int i = 0; i < 8; ++i) {
     box.Points.push_back(center + half * btVector3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1));
   }
@@ -111,8 +112,9 @@ std::unique_ptr<Shape> MakeHullShape(std::span<const btVector3> points) {
   for (int i = 0; i < computer.vertices.size(); ++i) {
     hull.Points.push_back(points[computer.original_vertex_index[i]]);
   }
+  std::vector<Face> faces;
   for (int i = 0; i < computer.faces.size(); ++i) {
-    Face& face = hull.Faces.emplace_back();
+    Face& face = faces.emplace_back();
     const auto* const first = &computer.edges[computer.faces[i]];
     const auto* edge = first;
     do {
@@ -121,7 +123,7 @@ std::unique_ptr<Shape> MakeHullShape(std::span<const btVector3> points) {
     } while (edge != first);
   }
   // The faces of a flat or empty hull enclose nothing, so it counts as a round shape.
-  if (hull.Faces.size() < 4) hull.Faces.clear();
+  if (faces.size() >= 4) hull.Faces = std::make_shared<const std::vector<Face>>(std::move(faces));
   return std::make_unique<ConvexShape>(std::move(hull));
 }
 

@@ -75,7 +75,7 @@ std::span<const btVector3> Piece::Points() const {
 
 std::span<const Face> Piece::Faces() const {
   static const std::array kTriangleFaces{Face{0, 1, 2}, Face{0, 2, 1}};
-  if (convex_) return convex_->Faces;
+  if (convex_) return convex_->Faces ? *convex_->Faces : std::span<const Face>();
   return std::span(kTriangleFaces).first(IsGround() ? 1 : 2);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -16,8 +17,8 @@ using Face = std::vector<int>;
 /// neither has faces.
 struct Convex {
   std::vector<btVector3> Points;
-  std::vector<Face> Faces;
-  std::vector<btVector3> Normals;  ///< one for each face
+  std::shared_ptr<const std::vector<Face>> Faces;  ///< shared by copies; null when round
+  std::vector<btVector3> Normals;                  ///< one for each face
   double Radius = 0;
 };
 
