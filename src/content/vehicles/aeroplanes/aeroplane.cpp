@@ -9,12 +9,11 @@ namespace {
 
 constexpr float kGearSeconds = 2;
 
-const Fleet<AeroplaneDesign>& TheFleet() {
-  static const Fleet fleet(ReadAeroplanes(Table::Load("vehicles/aeroplanes.json")));
+const Fleet<AeroplaneDesign, Config::AircraftEnum>& TheFleet() {
+  static const Fleet<AeroplaneDesign, Config::AircraftEnum> fleet(
+      ReadAeroplanes(Table::Load("vehicles/aeroplanes.json")));
   return fleet;
 }
-
-size_t IndexOf(Config::AircraftEnum id) { return static_cast<size_t>(id) - 1; }
 
 /// The nose leg folds back and the others inwards. Each shrinks away as it goes in, since the
 /// airframe has no wells to take it.
@@ -36,13 +35,11 @@ Animator& AddRetraction(Object& frame) {
 
 }  // namespace
 
-const AeroplaneDesign& DesignOf(Config::AircraftEnum id) {
-  return TheFleet().Designs.at(IndexOf(id));
-}
+const AeroplaneDesign& DesignOf(Config::AircraftEnum id) { return TheFleet().DesignOf(id); }
 
 AeroplaneModel AddAeroplaneModel(Object& parent, Config::AircraftEnum id) {
   const AeroplaneDesign& design = DesignOf(id);
-  const VehicleModel& parts = TheFleet().Models[IndexOf(id)];
+  const VehicleModel& parts = TheFleet().ModelOf(id);
 
   Object& stance = parent.AddChild("Stance", StandingPivot(design.Gear));
   Object& frame = stance.AddChild("Frame", -StandingPivot(design.Gear));
@@ -60,13 +57,11 @@ AeroplaneModel AddAeroplaneModel(Object& parent, Config::AircraftEnum id) {
 void PrepareAeroplanes() { TheFleet().Prepare(); }
 
 void AddAeroplaneEntries(Object& shelf) {
-  for (const AeroplaneDesign& design : TheFleet().Designs) {
-    const auto id = static_cast<Config::AircraftEnum>(design.Listing.Id);
-    auto& entry = AddEntry<VehicleOneAirplane>(
-        shelf, design.Listing, [id](Object& root) { BuildAeroplane(root, id); },
-        [id](Object& parent) { AddAeroplaneModel(parent, id); });
-    entry.isWater = design.IsSeaplane();
-  }
+  TheFleet().AddEntries<VehicleOneAirplane>(
+      shelf, BuildAeroplane, AddAeroplaneModel,
+      [](VehicleOneAirplane& entry, const AeroplaneDesign& design) {
+        entry.isWater = design.IsSeaplane();
+      });
 }
 
 }  // namespace vandrel

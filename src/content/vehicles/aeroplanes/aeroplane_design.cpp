@@ -1,5 +1,7 @@
 #include "content/vehicles/aeroplanes/aeroplane_design.h"
 
+#include "content/vehicles/fleet.h"
+
 namespace vandrel {
 namespace {
 
@@ -117,11 +119,9 @@ float AeroplaneDesign::HalfWidth() const {
 }
 
 std::vector<AeroplaneDesign> ReadAeroplanes(const Table& table) {
-  std::vector<AeroplaneDesign> designs;
-  for (const Table& row : table["aeroplanes"].Rows()) {
-    designs.push_back(ReadAeroplane(row, table["curves"], static_cast<int>(designs.size()) + 1));
-  }
-  return designs;
+  const Table& curves = table["curves"];
+  return ReadRows(table["aeroplanes"], 1,
+                  [&](const Table& row, int id) { return ReadAeroplane(row, curves, id); });
 }
 
 }  // namespace vandrel

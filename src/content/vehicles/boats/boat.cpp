@@ -6,17 +6,16 @@
 namespace vandrel {
 namespace {
 
-const Fleet<BoatDesign>& TheFleet() {
-  static const Fleet fleet(ReadBoats(Table::Load("vehicles/boats.json")));
+const Fleet<BoatDesign, Config::BoatEnum>& TheFleet() {
+  static const Fleet<BoatDesign, Config::BoatEnum> fleet(
+      ReadBoats(Table::Load("vehicles/boats.json")));
   return fleet;
 }
 
-size_t IndexOf(Config::BoatEnum id) { return static_cast<size_t>(id) - kFirstBoat; }
-
 }  // namespace
 
-const BoatDesign& DesignOf(Config::BoatEnum id) { return TheFleet().Designs.at(IndexOf(id)); }
-const VehicleModel& ModelOf(Config::BoatEnum id) { return TheFleet().Models.at(IndexOf(id)); }
+const BoatDesign& DesignOf(Config::BoatEnum id) { return TheFleet().DesignOf(id); }
+const VehicleModel& ModelOf(Config::BoatEnum id) { return TheFleet().ModelOf(id); }
 
 Object& AddBoatModel(Object& parent, Config::BoatEnum id) {
   Object& frame = parent.AddChild("Frame");
@@ -27,12 +26,7 @@ Object& AddBoatModel(Object& parent, Config::BoatEnum id) {
 void PrepareBoats() { TheFleet().Prepare(); }
 
 void AddBoatEntries(Object& shelf) {
-  for (const BoatDesign& design : TheFleet().Designs) {
-    const auto id = static_cast<Config::BoatEnum>(design.Listing.Id);
-    AddEntry<VehicleOneBoat>(
-        shelf, design.Listing, [id](Object& root) { BuildBoat(root, id); },
-        [id](Object& parent) { AddBoatModel(parent, id); });
-  }
+  TheFleet().AddEntries<VehicleOneBoat>(shelf, BuildBoat, AddBoatModel);
 }
 
 }  // namespace vandrel

@@ -1,5 +1,7 @@
 #include "content/vehicles/boats/boat_design.h"
 
+#include "content/vehicles/fleet.h"
+
 namespace vandrel {
 namespace {
 
@@ -70,11 +72,7 @@ float BoatDesign::Freeboard() const {
 }
 
 std::vector<BoatDesign> ReadBoats(const Table& table) {
-  std::vector<BoatDesign> designs;
-  for (const Table& row : table.Rows()) {
-    designs.push_back(ReadBoat(row, kFirstBoat + static_cast<int>(designs.size())));
-  }
-  return designs;
+  return ReadRows(table, kFirstBoat, ReadBoat);
 }
 
 }  // namespace vandrel

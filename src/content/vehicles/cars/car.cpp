@@ -6,19 +6,17 @@
 namespace vandrel {
 namespace {
 
-const Fleet<CarDesign>& TheFleet() {
-  static const Fleet fleet(ReadCars(Table::Load("vehicles/cars.json")));
+const Fleet<CarDesign, Config::CarEnum>& TheFleet() {
+  static const Fleet<CarDesign, Config::CarEnum> fleet(ReadCars(Table::Load("vehicles/cars.json")));
   return fleet;
 }
 
-size_t IndexOf(Config::CarEnum id) { return static_cast<size_t>(id) - kFirstCar; }
-
 }  // namespace
 
-const CarDesign& DesignOf(Config::CarEnum id) { return TheFleet().Designs.at(IndexOf(id)); }
+const CarDesign& DesignOf(Config::CarEnum id) { return TheFleet().DesignOf(id); }
 
 CarModel AddCarModel(Object& parent, Config::CarEnum id) {
-  const VehicleModel& parts = TheFleet().Models.at(IndexOf(id));
+  const VehicleModel& parts = TheFleet().ModelOf(id);
   Object& frame = parent.AddChild("Frame");
   parts.AddTo(frame);
   return {parts, frame};
@@ -27,12 +25,7 @@ CarModel AddCarModel(Object& parent, Config::CarEnum id) {
 void PrepareCars() { TheFleet().Prepare(); }
 
 void AddCarEntries(Object& shelf) {
-  for (const CarDesign& design : TheFleet().Designs) {
-    const auto id = static_cast<Config::CarEnum>(design.Listing.Id);
-    AddEntry<VehicleOneCar>(
-        shelf, design.Listing, [id](Object& root) { BuildCar(root, id); },
-        [id](Object& parent) { AddCarModel(parent, id); });
-  }
+  TheFleet().AddEntries<VehicleOneCar>(shelf, BuildCar, AddCarModel);
 }
 
 }  // namespace vandrel

@@ -1,5 +1,7 @@
 #include "content/vehicles/cars/car_design.h"
 
+#include "content/vehicles/fleet.h"
+
 namespace vandrel {
 namespace {
 
@@ -73,12 +75,6 @@ float CarDesign::RoofY() const {
   return Body.At.y + std::ranges::max(Body.Stations, {}, &BodyStation::Top).Top;
 }
 
-std::vector<CarDesign> ReadCars(const Table& table) {
-  std::vector<CarDesign> designs;
-  for (const Table& row : table.Rows()) {
-    designs.push_back(ReadCar(row, kFirstCar + static_cast<int>(designs.size())));
-  }
-  return designs;
-}
+std::vector<CarDesign> ReadCars(const Table& table) { return ReadRows(table, kFirstCar, ReadCar); }
 
 }  // namespace vandrel

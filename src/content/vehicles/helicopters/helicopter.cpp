@@ -6,19 +6,18 @@
 namespace vandrel {
 namespace {
 
-const Fleet<HelicopterDesign>& TheFleet() {
-  static const Fleet fleet(ReadHelicopters(Table::Load("vehicles/helicopters.json")));
+const Fleet<HelicopterDesign, Config::HeliEnum>& TheFleet() {
+  static const Fleet<HelicopterDesign, Config::HeliEnum> fleet(
+      ReadHelicopters(Table::Load("vehicles/helicopters.json")));
   return fleet;
 }
 
-size_t IndexOf(Config::HeliEnum id) { return static_cast<size_t>(id) - kFirstHelicopter; }
-
 }  // namespace
 
-const HelicopterDesign& DesignOf(Config::HeliEnum id) { return TheFleet().Designs.at(IndexOf(id)); }
+const HelicopterDesign& DesignOf(Config::HeliEnum id) { return TheFleet().DesignOf(id); }
 
 HelicopterModel AddHelicopterModel(Object& parent, Config::HeliEnum id) {
-  const VehicleModel& parts = TheFleet().Models.at(IndexOf(id));
+  const VehicleModel& parts = TheFleet().ModelOf(id);
   Object& frame = parent.AddChild("Frame");
   parts.AddTo(frame);
 
@@ -35,12 +34,7 @@ HelicopterModel AddHelicopterModel(Object& parent, Config::HeliEnum id) {
 void PrepareHelicopters() { TheFleet().Prepare(); }
 
 void AddHelicopterEntries(Object& shelf) {
-  for (const HelicopterDesign& design : TheFleet().Designs) {
-    const auto id = static_cast<Config::HeliEnum>(design.Listing.Id);
-    AddEntry<VehicleOneHelicopter>(
-        shelf, design.Listing, [id](Object& root) { BuildHelicopter(root, id); },
-        [id](Object& parent) { AddHelicopterModel(parent, id); });
-  }
+  TheFleet().AddEntries<VehicleOneHelicopter>(shelf, BuildHelicopter, AddHelicopterModel);
 }
 
 }  // namespace vandrel

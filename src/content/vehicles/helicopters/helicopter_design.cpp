@@ -1,5 +1,7 @@
 #include "content/vehicles/helicopters/helicopter_design.h"
 
+#include "content/vehicles/fleet.h"
+
 namespace vandrel {
 namespace {
 
@@ -109,11 +111,7 @@ Rect HelicopterDesign::Footprint() const {
 }
 
 std::vector<HelicopterDesign> ReadHelicopters(const Table& table) {
-  std::vector<HelicopterDesign> designs;
-  for (const Table& row : table.Rows()) {
-    designs.push_back(ReadHelicopter(row, kFirstHelicopter + static_cast<int>(designs.size())));
-  }
-  return designs;
+  return ReadRows(table, kFirstHelicopter, ReadHelicopter);
 }
 
 }  // namespace vandrel
