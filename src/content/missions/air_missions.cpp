@@ -1,0 +1,98 @@
+#include "content/kit/mesh_builder.h"
+#include "content/kit/sound.h"
+#include "content/kit/theme.h"
+#include "content/missions/actors.h"
+#include "content/missions/props.h"
+#include "content/missions/spots.h"
+#include "content/missions/stages.h"
+#include "content/screens/cues.h"
+#include "missions/blocks/checklist.h"
+#include "missions/scripts/emergency_landing.h"
+#include "platform/audio.h"
+#include "platform/particles.h"
+
+namespace vandrel {
+namespace {
+
+/// A two-tone cockpit alarm, as a loop.
+AudioClip AlarmClip() {
+  return Synthesise(1.1f, [] {
+    const auto pitch = [](float t) { return std::fmod(t, 0.5f) < 0.25f ? 880.0f : 660.0f; };
+    return Sound::Tone(Wave::Square, pitch, 1.1f).LowPass(2400).Normalise(0.45f).Loop(1);
+  });
+}
+
+/// Metal that tears loose with a thud.
+AudioClip WrenchClip() {
+  return Synthesise(0.7f, [] {
+    Sound clang = Sound::Harmonics({1, 0.6f, 0.4f, 0.3f}, {{0, 310}, {0.7f, 240}}, 0.7f);
+    clang.Decay(0.09f);
+    return Sound::Noise(NoiseColor::Brown, 0.7f, 7)
+        .LowPass({{0, 2600}, {0.7f, 180}})
+        .Decay(0.12f)
+        .Mix(clang, 0.6f)
+        .Overdrive(2)
+        .Fade(0.002f, 0.2f)
+        .Normalise(0.8f);
+  });
+}
+
+/// Dark smoke that hangs in the air where the aeroplane has been.
+Object& AddSmokeTrail(Object& root) {
+  Object& trail = root.AddChild("Smoke trail");
+  trail.Add<ParticleSystem>(
+      ParticleSettings{.MaxParticles = 600,
+                       .EmissionRate = 70,
+                       .Shape = {.Radius = 0.6f, .Angle = 10},
+                       .StartLifetime = {6, 8},
+                       .StartSpeed = {0.5f, 2},
+                       .StartSize = {2.5f, 3.5f},
+                       .StartColor = {Color::Hex(0x2e2b2a, 0.75f), Color::Hex(0x55504c, 0.6f)},
+                       .Spin = {-20, 20},
+                       .Acceleration = kUp * 0.6f,
+                       .Drag = 0.4f,
+                       .SizeOverLife = {{0, 0.7f}, {1, 5}},
+                       .AlphaOverLife = {{0, 0.8f}, {0.05f, 1}, {1, 0}}});
+  trail.SetActive(false);
+  return trail;
+}
+
+/// A pin over a spot of the table, for the map to point at.
+Object& AddMarker(MissionScript& script, const Table& spot, const char* name, Color color) {
+  Object& marker = script.Owner().AddChild(name, ReadSpot(spot).Position);
+  AddPin(marker, color, 12);
+  return marker;
+}
+
+template <class Script>
+Script& AddEmergency(Object& root, const Table& mission) {
+  auto& script = AddScript<Script>(root, mission);
+  if (!script.Star1Pos) mission.Refuse("an entry \"stars\"");
+  if (mission.Or("checklist", false)) script.myCheckList = root.Add<ChecklistInstruction>();
+  script.DestinationPos1 = AddMarker(script, mission["planned"], "Planned", theme::kLeaf);
+  script.DestinationPos = script.DestinationPos1;
+  script.audioWarning = AddCue(root, AlarmClip(), 0.35f);
+  script.audioWarning->Loop = true;
+  script.audioDetach = AddCue(root, WrenchClip(), 0.8f);
+  script.SmokeEffect = AddSmokeTrail(root);
+  return script;
+}
+
+/// {"at": spot on the water, "radius": metres}: a ring of light floating where it must come down.
+void BuildEmergencyLanding(Object& root, const Table& mission) {
+  auto& script = AddEmergency<EmergencyLanding>(root, mission);
+  const Table& ditch = mission["ditch"];
+  Object& water = AddMarker(script, ditch["at"], "Ditch", theme::kAmber);
+  AddPadMarker(water, ditch["radius"].Float(20, 400));
+  script.DestinationPos2 = water;
+}
+
+}  // namespace
+
+StageBuilders AirMissionStages() {
+  return {
+      {"EmergencyLanding", BuildEmergencyLanding},
+  };
+}
+
+}  // namespace vandrel
