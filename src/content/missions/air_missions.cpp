@@ -5,9 +5,12 @@
 #include "content/missions/props.h"
 #include "content/missions/spots.h"
 #include "content/missions/stages.h"
+#include "content/nature/weather_scene.h"
 #include "content/screens/cues.h"
 #include "missions/blocks/checklist.h"
+#include "missions/blocks/zones.h"
 #include "missions/scripts/emergency_landing.h"
+#include "missions/scripts/tempest_main.h"
 #include "platform/audio.h"
 #include "platform/particles.h"
 
@@ -87,11 +90,31 @@ void BuildEmergencyLanding(Object& root, const Table& mission) {
   script.DestinationPos2 = water;
 }
 
+/// Rain at dusk, lightning, and wind that shakes the aeroplane or the helicopter on the way to the
+/// end zone. It may also have "water": true and "turbulence": the aeroplane's strength.
+void BuildStormFlight(Object& root, const Table& mission) {
+  auto& script = AddScript<TempestMain>(root, mission);
+  if (!script.DestinationPos) mission.Refuse("an entry \"finish\"");
+  if (!script.Star1Pos) mission.Refuse("an entry \"stars\"");
+  script.DestinationPos->Get<EndMission>()->SetEvent.Subscribe(script,
+                                                               &TempestMain::EventEndMission);
+  script.TotalStars = script.Star2Pos ? 2 : 1;
+  script.LandWater = mission.Or("water", false);
+  script.MaxTurbulence = mission.Or("turbulence", script.MaxTurbulence);
+  if (mission.Or("checklist", false)) script.myCheckList = root.Add<ChecklistInstructionHeli>();
+
+  Object& storm = root.AddChild("Storm");
+  StormEffects().Build(storm);
+  storm.SetActive(false);
+  script.TempestFX = storm;
+}
+
 }  // namespace
 
 StageBuilders AirMissionStages() {
   return {
       {"EmergencyLanding", BuildEmergencyLanding},
+      {"TempestMain", BuildStormFlight},
   };
 }
 

@@ -1,4 +1,5 @@
 #include "content/missions/spots.h"
+#include "missions/blocks/rings.h"
 #include "missions/scripts/emergency_landing.h"
 #include "playtest/aeroplane_stick.h"
 #include "playtest/missions/aeroplane_legs.h"
@@ -37,11 +38,43 @@ void DitchAfterGearFailure(MissionRun& run) {
   Ditch(run, pilot, ReadSpot(run.Row["ditch"]["at"]));
 }
 
+Vec3 Here() { return FlownAeroplane().Owner().Position(); }
+
+/// Flies the rings in their order, and each bonus star on the way that lies nearer than the next.
+void FlyRingsAndStars(MissionRun& run, AeroplanePilot& pilot) {
+  const MissionScript& script = run.Script();
+  const auto nearer = [&](const Ref<Object>& star, const Object& ring) {
+    return star && star->IsActive() &&
+           Distance(Here(), star->Position()) < Distance(Here(), ring.Position());
+  };
+  for (int passed = 0; !script.isMissionOK && !run.IsOver(); ++passed) {
+    Object& ring = script.CurrentCheck->Owner();
+    for (const Ref<Object>& star : {script.Star1Pos, script.Star2Pos}) {
+      if (nearer(star, ring)) FlyThrough(pilot, star, {0.7f, 0});
+    }
+    if (passed == 1) run.Photograph();
+    FlyThrough(pilot, ring, {0.75f, 0});
+  }
+  for (const Ref<Object>& star : {script.Star1Pos, script.Star2Pos}) FlyThrough(pilot, star);
+}
+
+void FlyThroughTheStorm(MissionRun& run) {
+  AeroplanePilot pilot = Depart(run);
+  FlyRingsAndStars(run, pilot);
+  if (!run.IsOver()) pilot.Land(FinishRunway(run));
+}
+
+void MissARing(MissionRun& run) {
+  AeroplanePilot pilot = Depart(run);
+  FlyThrough(pilot, run.Script().FirstCheck->nextCheck->Owner());
+}
+
 }  // namespace
 
 PlanBook AirMissionPlans() {
   return {
       {"EmergencyLanding", {DitchAfterGearFailure}},
+      {"TempestMain", {FlyThroughTheStorm, {{"You have missed a checkpoint...", MissARing}}}},
   };
 }
 
