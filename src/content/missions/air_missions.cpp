@@ -9,10 +9,12 @@
 #include "content/screens/cues.h"
 #include "missions/blocks/checklist.h"
 #include "missions/blocks/zones.h"
+#include "missions/scripts/basejump_chekpoint.h"
 #include "missions/scripts/emergency_landing.h"
 #include "missions/scripts/tempest_main.h"
 #include "platform/audio.h"
 #include "platform/particles.h"
+#include "world/blinkers.h"
 
 namespace vandrel {
 namespace {
@@ -109,12 +111,26 @@ void BuildStormFlight(Object& root, const Table& mission) {
   script.TempestFX = storm;
 }
 
+/// From the spawn's spot, on foot, through the rings to the end zone, whose pad blinks once they
+/// are all passed.
+void BuildBaseJump(Object& root, const Table& mission) {
+  auto& script = AddScript<BasejumpChekpoint>(root, mission);
+  if (!script.FirstCheck) mission.Refuse("an entry \"rings\"");
+  if (!script.DestinationPos) mission.Refuse("an entry \"finish\"");
+  if (!script.Star2Pos) mission["stars"].Refuse("two stars");
+  const Pose start = ReadSpot(mission["spawn"]["at"]);
+  script.StartPos = root.AddChild("Jump off", start.Position, start.Rotation);
+  const Vec2 pad = mission["finish"]["size"].As<Vec2>();
+  script.myHelipadWarn = AddPadMarker(*script.DestinationPos, std::min(pad.x, pad.y) / 3);
+}
+
 }  // namespace
 
 StageBuilders AirMissionStages() {
   return {
       {"EmergencyLanding", BuildEmergencyLanding},
       {"TempestMain", BuildStormFlight},
+      {"BasejumpChekpoint", BuildBaseJump},
   };
 }
 

@@ -1,9 +1,15 @@
 #include "content/missions/spots.h"
+#include "content/player/controls/control_keys.h"
 #include "missions/blocks/rings.h"
+#include "missions/scripts/basejump_chekpoint.h"
 #include "missions/scripts/emergency_landing.h"
+#include "platform/input.h"
+#include "player/character/character.h"
 #include "playtest/aeroplane_stick.h"
+#include "playtest/foot_pilot.h"
 #include "playtest/missions/aeroplane_legs.h"
 #include "playtest/missions/plans.h"
+#include "playtest/runner.h"
 
 namespace vandrel {
 namespace {
@@ -69,12 +75,76 @@ void MissARing(MissionRun& run) {
   FlyThrough(pilot, run.Script().FirstCheck->nextCheck->Owner());
 }
 
+using enum Character::StatusEnum;
+
+/// Runs straight off the edge in front, which a walk round obstacles would never do, and opens the
+/// canopy once the mission holds the jumper in the air.
+FootPilot LeapOff(MissionRun& run) {
+  FootPilot pilot([&run] { run.Play.Frame(); });
+  run.Play.Await("the fall", 20, [&] {
+    Input::Post(PadAxisEvent{PadAxis::LeftY, 1});
+    return Character::CurrentStatus() == Fall;
+  });
+  Input::Post(PadAxisEvent{PadAxis::LeftY, 0});
+  run.Play.Wait(1);
+  run.Photograph();
+  run.Play.Await("the canopy to open", 2, [&] {
+    run.Play.Tap(keys::kJump);
+    return Character::CurrentStatus() == Paraglider;
+  });
+  return pilot;
+}
+
+/// Until `done` holds, or the mission is over.
+void GlideUntil(MissionRun& run, FootPilot& pilot, const char* doing, Vec3 point,
+                const std::function<bool()>& done) {
+  const double deadline = Time::Now() + 90;
+  while (!done() && !run.IsOver()) {
+    if (Time::Now() > deadline) throw CaseFailure(fmt::format("stuck {}", doing));
+    if (Character::CurrentStatus() == Dead) throw CaseFailure(fmt::format("died {}", doing));
+    pilot.SteerGliderAt(point);
+    run.Play.Frame();
+  }
+}
+
+void GlideThrough(MissionRun& run, FootPilot& pilot, const Ref<Object>& mark) {
+  GlideUntil(run, pilot, "gliding at a mark", mark->Position(),
+             [&] { return !mark || !mark->IsActive(); });
+}
+
+void BaseJump(MissionRun& run) {
+  const auto& script = run.Script<BasejumpChekpoint>();
+  FootPilot pilot = LeapOff(run);
+  const auto ahead = [](const Ref<Object>& star, const Object& ring) {
+    const Vec3 at = Config::MyCharacter->Owner().Position();
+    return star && star->IsActive() &&
+           Distance(at, star->Position()) < Distance(at, ring.Position());
+  };
+  while (!script.isMissionOK && !run.IsOver()) {
+    const Ref<Object> ring = script.CurrentCheck->Owner();
+    for (const Ref<Object>& star : {script.Star1Pos, script.Star2Pos}) {
+      if (ahead(star, *ring)) GlideThrough(run, pilot, star);
+    }
+    GlideThrough(run, pilot, ring);
+  }
+  const Vec3 pad = script.DestinationPos->Position();
+  GlideUntil(run, pilot, "coming down on the pad", pad,
+             [] { return Character::CurrentStatus() == Ground; });
+  pilot.WalkTo(pad, 3);
+}
+
+void SkipToTheThirdRing(MissionRun& run) {
+  FootPilot pilot = LeapOff(run);
+  GlideThrough(run, pilot, run.Script().FirstCheck->nextCheck->nextCheck->Owner());
+}
+
 }  // namespace
 
 PlanBook AirMissionPlans() {
   return {
       {"EmergencyLanding", {DitchAfterGearFailure}},
       {"TempestMain", {FlyThroughTheStorm, {{"You have missed a checkpoint...", MissARing}}}},
+      {"BasejumpChekpoint", {BaseJump, {{"You have missed a checkpoint...", SkipToTheThirdRing}}}},
   };
 }
 
