@@ -11,9 +11,11 @@
 #include "missions/blocks/zones.h"
 #include "missions/scripts/basejump_chekpoint.h"
 #include "missions/scripts/emergency_landing.h"
+#include "missions/scripts/razmotte.h"
 #include "missions/scripts/tempest_main.h"
 #include "platform/audio.h"
 #include "platform/particles.h"
+#include "world/billboards.h"
 #include "world/blinkers.h"
 
 namespace vandrel {
@@ -124,6 +126,22 @@ void BuildBaseJump(Object& root, const Table& mission) {
   script.myHelipadWarn = AddPadMarker(*script.DestinationPos, std::min(pad.x, pad.y) / 3);
 }
 
+/// The pin over the end zone, which a script may hide until the landing is asked for.
+Object& EndZonePin(const MissionScript& script) {
+  return script.DestinationPos->GetBelow<BillBoardTarget>()->Owner();
+}
+
+/// Low over the ground to the "plant", and then down in the end zone.
+void BuildLowLevel(Object& root, const Table& mission) {
+  auto& script = AddScript<Razmotte>(root, mission);
+  if (!script.DestinationPos) mission.Refuse("an entry \"finish\"");
+  if (!script.Star1Pos) mission.Refuse("an entry \"stars\"");
+  if (mission["three_stars"].Float(1, 29) >= script.MaxDistance) mission.Refuse("a height");
+  script.DestinationPos2 = EndZonePin(script);
+  script.DestinationPos1 = AddMarker(script, mission["plant"], "Plant", theme::kAmber);
+  script.DestinationPos = script.DestinationPos1;
+}
+
 }  // namespace
 
 StageBuilders AirMissionStages() {
@@ -131,6 +149,7 @@ StageBuilders AirMissionStages() {
       {"EmergencyLanding", BuildEmergencyLanding},
       {"TempestMain", BuildStormFlight},
       {"BasejumpChekpoint", BuildBaseJump},
+      {"Razmotte", BuildLowLevel},
   };
 }
 

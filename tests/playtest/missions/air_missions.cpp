@@ -1,8 +1,10 @@
+#include "content/island/island.h"
 #include "content/missions/spots.h"
 #include "content/player/controls/control_keys.h"
 #include "missions/blocks/rings.h"
 #include "missions/scripts/basejump_chekpoint.h"
 #include "missions/scripts/emergency_landing.h"
+#include "missions/scripts/razmotte.h"
 #include "platform/input.h"
 #include "player/character/character.h"
 #include "playtest/aeroplane_stick.h"
@@ -138,6 +140,56 @@ void SkipToTheThirdRing(MissionRun& run) {
   GlideThrough(run, pilot, run.Script().FirstCheck->nextCheck->nextCheck->Owner());
 }
 
+constexpr float kHedgeHop = 9;  ///< metres above the ground
+
+/// Leaves the ground and stays down, where a take-off would climb out.
+AeroplanePilot LiftOffLow(MissionRun& run) {
+  auto pilot = run.Hire<AeroplanePilot>();
+  pilot.StartEngine();
+  const float heading = FlownAeroplane().Owner().Euler().y;
+  pilot.Until(
+      "lifting off", 40, [] { return FlownAeroplane().Status == AircraftPhysics::StatusEnum::Fly; },
+      [&] {
+        const AircraftPhysics& plane = FlownAeroplane();
+        HoldThrottle(1);
+        HoldNoseWheel(heading);
+        HoldPitch(plane.Speed >= plane.GROUND_TAKEOFF_SPEED ? -0.5f : 0);
+      });
+  return pilot;
+}
+
+void HedgeHopTo(AeroplanePilot& pilot, Vec3 point, float reach = 80) {
+  pilot.FlyTo(point + kUp * kHedgeHop, {0.6f, kHedgeHop}, reach);
+}
+
+void StayUnderTheRadar(MissionRun& run) {
+  const auto& script = run.Script<Razmotte>();
+  AeroplanePilot pilot = LiftOffLow(run);
+  const std::vector<Vec3>& canyon = Island().RouteNamed("desert.canyon").Points;
+  HedgeHopTo(pilot, canyon.front(), 150);
+  for (size_t i = 1; i < canyon.size() && !run.IsOver(); ++i) {
+    if (i == 3) run.Photograph();
+    const Vec3 star = script.Star1Pos ? script.Star1Pos->Position() : kZero;
+    if (script.Star1Pos && Distance(Here(), star) < Distance(Here(), canyon[i])) {
+      FlyThrough(pilot, script.Star1Pos, {0.6f, kHedgeHop});
+    }
+    HedgeHopTo(pilot, canyon[i]);
+  }
+  pilot.Until(
+      "closing on the plant", 60, [&] { return script.stepMission == 1; },
+      [&] {
+        AeroplanePilot::SteerAt(script.DestinationPos1->Position() + kUp * kHedgeHop,
+                                {0.6f, kHedgeHop});
+      });
+  Arrive(run, pilot);
+}
+
+void ClimbIntoTheRadar(MissionRun& run) {
+  AeroplanePilot pilot = Depart(run);
+  pilot.FlyTo(Here() + HeadingDirection(FlownAeroplane().Owner().Euler().y) * 2000.0f +
+              kUp * 300.0f);
+}
+
 }  // namespace
 
 PlanBook AirMissionPlans() {
@@ -145,6 +197,8 @@ PlanBook AirMissionPlans() {
       {"EmergencyLanding", {DitchAfterGearFailure}},
       {"TempestMain", {FlyThroughTheStorm, {{"You have missed a checkpoint...", MissARing}}}},
       {"BasejumpChekpoint", {BaseJump, {{"You have missed a checkpoint...", SkipToTheThirdRing}}}},
+      {"Razmotte",
+       {StayUnderTheRadar, {{"You have been detected by the Radar...", ClimbIntoTheRadar}}}},
   };
 }
 
