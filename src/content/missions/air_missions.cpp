@@ -1,7 +1,9 @@
+#include "content/island/onlookers.h"
 #include "content/kit/mesh_builder.h"
 #include "content/kit/sound.h"
 #include "content/kit/theme.h"
 #include "content/missions/actors.h"
+#include "content/missions/banner.h"
 #include "content/missions/props.h"
 #include "content/missions/spots.h"
 #include "content/missions/stages.h"
@@ -11,6 +13,7 @@
 #include "missions/blocks/zones.h"
 #include "missions/scripts/basejump_chekpoint.h"
 #include "missions/scripts/emergency_landing.h"
+#include "missions/scripts/pub_main.h"
 #include "missions/scripts/razmotte.h"
 #include "missions/scripts/tempest_main.h"
 #include "platform/audio.h"
@@ -142,6 +145,39 @@ void BuildLowLevel(Object& root, const Table& mission) {
   script.DestinationPos = script.DestinationPos1;
 }
 
+/// {"at": spot, "size": [across, along], "height": metres}: where the player's vehicle is reported
+/// in and out of, with a pin at its foot.
+Object& AddViewingZone(MissionScript& script, const Table& zone) {
+  const Pose at = ReadSpot(zone["at"]);
+  const auto size = zone["size"].As<Vec2>();
+  const float height = zone["height"].Float(10, 1000);
+  Object& object = script.Owner().AddChild("Viewing zone", at.Position, at.Rotation);
+  auto& trigger = object.Add<BoxCollider>();
+  trigger.Size = {size.x, height, size.y};
+  trigger.Center = kUp * (height / 2);
+  trigger.SetTrigger(true);
+  AddPin(object, theme::kSun, 14);
+  return object;
+}
+
+/// Tows a banner to and fro over the tourists, then down on "landing", on water.
+void BuildBannerTow(Object& root, const Table& mission) {
+  auto& script = AddScript<PubMain>(root, mission);
+  if (!script.Star2Pos) mission["stars"].Refuse("two stars");
+  if (!mission["spawn"].Or("water", false)) mission["spawn"].Refuse("a seaplane's spawn");
+  script.DestinationPos = AddMarker(script, mission["landing"], "Landing", theme::kLeaf);
+
+  Object& beach = AddViewingZone(script, mission["viewing"]);
+  beach.Add<FlyingZone>().SetEvent.Subscribe(script, &PubMain::EventFlyingZone);
+  script.DestinationPosTourist = beach;
+  int variety = 0;
+  for (const Table& spot : mission["tourists"].Rows()) {
+    const Pose at = ReadSpot(spot);
+    MakeOnlooker(root.AddChild("Tourist", at.Position, at.Rotation), variety++);
+  }
+  script.Pub = AddTowedBanner(root, mission["banner"].As<std::string>());
+}
+
 }  // namespace
 
 StageBuilders AirMissionStages() {
@@ -150,6 +186,7 @@ StageBuilders AirMissionStages() {
       {"TempestMain", BuildStormFlight},
       {"BasejumpChekpoint", BuildBaseJump},
       {"Razmotte", BuildLowLevel},
+      {"PubMain", BuildBannerTow},
   };
 }
 

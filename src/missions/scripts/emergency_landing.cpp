@@ -26,13 +26,13 @@ Routine EmergencyLanding::MessageInstruction() {
   Say(msgWarning);
   co_await Seconds(8);
   Say(msgWarning2);
-  co_await Until([] { return Aircraft().Status == AircraftPhysics::StatusEnum::Water; });
+  co_await Until(IsOnWater);
   co_await Seconds(1);
   Say(msgBrake);
 }
 
 void EmergencyLanding::ApplyRules() {
-  if (Aircraft().Status == AircraftPhysics::StatusEnum::Water && Aircraft().Speed < 4) {
+  if (IsOnWater() && Aircraft().Speed < 4) {
     World().MissionMustRepawn = true;
     return MissionOK(msgOK, 1 + (NbStars > 0) + IsChecklistDone(), 3);
   }

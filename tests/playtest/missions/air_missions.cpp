@@ -1,9 +1,11 @@
 #include "content/island/island.h"
 #include "content/missions/spots.h"
 #include "content/player/controls/control_keys.h"
+#include "core/utils.h"
 #include "missions/blocks/rings.h"
 #include "missions/scripts/basejump_chekpoint.h"
 #include "missions/scripts/emergency_landing.h"
+#include "missions/scripts/pub_main.h"
 #include "missions/scripts/razmotte.h"
 #include "platform/input.h"
 #include "player/character/character.h"
@@ -190,6 +192,34 @@ void ClimbIntoTheRadar(MissionRun& run) {
               kUp * 300.0f);
 }
 
+/// Runs up and down the beach until the tourists have seen enough, then lands on the lake.
+void ShowTheBanner(MissionRun& run) {
+  const auto& script = run.Script<PubMain>();
+  AeroplanePilot pilot = Depart(run);
+  const Pose& beach = script.DestinationPosTourist->WorldPose();
+  FlyThrough(pilot, script.Star1Pos, {0.8f, 30});
+  bool northward = true;
+  for (int pass = 0; script.TimeLeft > 0 && !run.IsOver(); ++pass, northward = !northward) {
+    const Vec3 end = beach.Point({northward ? 650.0f : -650.0f, 80, 150});
+    const double turned = Time::Now() + 3;
+    bool shot = false;
+    pilot.Until(
+        "showing the banner", 80,
+        [&] { return script.TimeLeft <= 0 || Length(Utils::ProjectXZ(end - Here())) < 120; },
+        [&] {
+          // Turning round at the end of a pass shows the banner side on.
+          if (pass == 1 && !shot && Time::Now() > turned) {
+            shot = true;
+            run.Photograph();
+          }
+          AeroplanePilot::SteerAt(end, {0.8f, 30});
+        });
+  }
+  FlyThrough(pilot, script.Star2Pos);
+  const Runway& lake = Island().WaterLaneNamed("lake");
+  Ditch(run, pilot, {lake.Along(lake.Length / 2), lake.Threshold.Rotation});
+}
+
 }  // namespace
 
 PlanBook AirMissionPlans() {
@@ -197,6 +227,7 @@ PlanBook AirMissionPlans() {
       {"EmergencyLanding", {DitchAfterGearFailure}},
       {"TempestMain", {FlyThroughTheStorm, {{"You have missed a checkpoint...", MissARing}}}},
       {"BasejumpChekpoint", {BaseJump, {{"You have missed a checkpoint...", SkipToTheThirdRing}}}},
+      {"PubMain", {ShowTheBanner}},
       {"Razmotte",
        {StayUnderTheRadar, {{"You have been detected by the Radar...", ClimbIntoTheRadar}}}},
   };
