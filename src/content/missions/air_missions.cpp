@@ -12,6 +12,7 @@
 #include "missions/blocks/checklist.h"
 #include "missions/blocks/zones.h"
 #include "missions/scripts/basejump_chekpoint.h"
+#include "missions/scripts/emergency_engine.h"
 #include "missions/scripts/emergency_landing.h"
 #include "missions/scripts/pub_main.h"
 #include "missions/scripts/razmotte.h"
@@ -178,6 +179,21 @@ void BuildBannerTow(Object& root, const Table& mission) {
   script.Pub = AddTowedBanner(root, mission["banner"].As<std::string>());
 }
 
+/// A glide down to the runway of "finish" once the engines have died, or with "anywhere": true to
+/// any field; "failure_seconds" after the take-off.
+void BuildEngineFailure(Object& root, const Table& mission) {
+  auto& script = AddEmergency<EmergencyEngine>(root, mission);
+  script.TimeleftFailure = mission.Or("failure_seconds", script.TimeleftFailure);
+  if (mission.Or("anywhere", false)) {
+    script.LandSpecificRunway = false;
+    script.msgWarning2 = "It doesn't work. Land on the first <color=orange>field</color> you see";
+    return;
+  }
+  const auto* zone = root.GetBelow<EndMission>();
+  if (!zone) mission.Refuse("an entry \"finish\"");
+  script.DestinationPos2 = zone->Owner().GetBelow<BillBoardTarget>()->Owner();
+}
+
 }  // namespace
 
 StageBuilders AirMissionStages() {
@@ -187,6 +203,7 @@ StageBuilders AirMissionStages() {
       {"BasejumpChekpoint", BuildBaseJump},
       {"Razmotte", BuildLowLevel},
       {"PubMain", BuildBannerTow},
+      {"EmergencyEngine", BuildEngineFailure},
   };
 }
 

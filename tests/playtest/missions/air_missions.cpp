@@ -4,6 +4,7 @@
 #include "core/utils.h"
 #include "missions/blocks/rings.h"
 #include "missions/scripts/basejump_chekpoint.h"
+#include "missions/scripts/emergency_engine.h"
 #include "missions/scripts/emergency_landing.h"
 #include "missions/scripts/pub_main.h"
 #include "missions/scripts/razmotte.h"
@@ -220,6 +221,30 @@ void ShowTheBanner(MissionRun& run) {
   Ditch(run, pilot, {lake.Along(lake.Length / 2), lake.Threshold.Rotation});
 }
 
+/// Heads for the city until the engines die, then glides down to `strip` and brakes.
+void GlideIn(MissionRun& run, const std::function<Runway()>& strip) {
+  const auto& script = run.Script<EmergencyEngine>();
+  AeroplanePilot pilot = Depart(run);
+  FlyThrough(pilot, script.Star1Pos);
+  pilot.Until(
+      "flying for Big City", 60, [&] { return script.stepWarning == 1; },
+      [&] { AeroplanePilot::SteerAt(script.DestinationPos1->Position() + kUp * 200.0f); });
+  run.Photograph();
+  if (run.IsOver()) return;
+  pilot.Land(strip());
+  pilot.Stop();
+}
+
+void GlideToTheEmergencyRunway(MissionRun& run) {
+  GlideIn(run, [&] { return FinishRunway(run); });
+}
+
+void GlideBackToTheStart(MissionRun& run) {
+  GlideIn(run, [] {
+    return FromNearerEnd(Island().RunwayNamed("campaign"), FlownAeroplane().Owner().Position());
+  });
+}
+
 }  // namespace
 
 PlanBook AirMissionPlans() {
@@ -228,6 +253,8 @@ PlanBook AirMissionPlans() {
       {"TempestMain", {FlyThroughTheStorm, {{"You have missed a checkpoint...", MissARing}}}},
       {"BasejumpChekpoint", {BaseJump, {{"You have missed a checkpoint...", SkipToTheThirdRing}}}},
       {"PubMain", {ShowTheBanner}},
+      {"EmergencyEngine",
+       {GlideToTheEmergencyRunway, {{"You cannot land here...", GlideBackToTheStart}}}},
       {"Razmotte",
        {StayUnderTheRadar, {{"You have been detected by the Radar...", ClimbIntoTheRadar}}}},
   };
