@@ -2,7 +2,6 @@
 #include "content/kit/mesh_builder.h"
 #include "content/kit/sound.h"
 #include "content/kit/theme.h"
-#include "content/missions/actors.h"
 #include "content/missions/banner.h"
 #include "content/missions/props.h"
 #include "content/missions/spots.h"
@@ -19,6 +18,7 @@
 #include "missions/scripts/tempest_main.h"
 #include "platform/audio.h"
 #include "platform/particles.h"
+#include "platform/render.h"
 #include "world/billboards.h"
 #include "world/blinkers.h"
 
@@ -93,8 +93,13 @@ Script& AddEmergency(Object& root, const Table& mission) {
 void BuildEmergencyLanding(Object& root, const Table& mission) {
   auto& script = AddEmergency<EmergencyLanding>(root, mission);
   const Table& ditch = mission["ditch"];
+  const float radius = ditch["radius"].Float(20, 400);
   Object& water = AddMarker(script, ditch["at"], "Ditch", theme::kAmber);
-  AddPadMarker(water, ditch["radius"].Float(20, 400));
+  auto& ring = water.AddChild("Ring", kUp * 0.4f)
+                   .Add<MeshRenderer>(
+                       Share(MeshBuilder().Torus(kZero, kUp, radius, 0.03f * radius, 40).Build()),
+                       MakeMaterial({.Tint = theme::kAmber, .Lit = false}));
+  ring.CastsShadow = false;
   script.DestinationPos2 = water;
 }
 
@@ -130,10 +135,8 @@ void BuildBaseJump(Object& root, const Table& mission) {
   script.myHelipadWarn = AddPadMarker(*script.DestinationPos, std::min(pad.x, pad.y) / 3);
 }
 
-/// The pin over the end zone, which a script may hide until the landing is asked for.
-Object& EndZonePin(const MissionScript& script) {
-  return script.DestinationPos->GetBelow<BillBoardTarget>()->Owner();
-}
+/// The pin over an end zone, which a script may hide until the landing is asked for.
+Object& PinOf(const Object& zone) { return zone.GetBelow<BillBoardTarget>()->Owner(); }
 
 /// Low over the ground to the "plant", and then down in the end zone.
 void BuildLowLevel(Object& root, const Table& mission) {
@@ -141,7 +144,7 @@ void BuildLowLevel(Object& root, const Table& mission) {
   if (!script.DestinationPos) mission.Refuse("an entry \"finish\"");
   if (!script.Star1Pos) mission.Refuse("an entry \"stars\"");
   if (mission["three_stars"].Float(1, 29) >= script.MaxDistance) mission.Refuse("a height");
-  script.DestinationPos2 = EndZonePin(script);
+  script.DestinationPos2 = PinOf(*script.DestinationPos);
   script.DestinationPos1 = AddMarker(script, mission["plant"], "Plant", theme::kAmber);
   script.DestinationPos = script.DestinationPos1;
 }
@@ -191,7 +194,7 @@ void BuildEngineFailure(Object& root, const Table& mission) {
   }
   const auto* zone = root.GetBelow<EndMission>();
   if (!zone) mission.Refuse("an entry \"finish\"");
-  script.DestinationPos2 = zone->Owner().GetBelow<BillBoardTarget>()->Owner();
+  script.DestinationPos2 = PinOf(zone->Owner());
 }
 
 }  // namespace
