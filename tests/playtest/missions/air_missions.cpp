@@ -19,6 +19,8 @@
 namespace vandrel {
 namespace {
 
+Vec3 Here() { return FlownAeroplane().Owner().Position(); }
+
 /// A stretch of open water through the spot, as long as a runway, along the spot's own heading.
 Runway SeaLane(const Pose& middle) {
   constexpr float kLength = 1400, kWidth = 100;
@@ -44,12 +46,18 @@ void DitchAfterGearFailure(MissionRun& run) {
   pilot.Until(
       "turning back", 6, [&] { return Time::Now() > turned; },
       [&] { AeroplanePilot::SteerAt(script.Star1Pos->Position(), {0.8f}); });
-  run.Photograph();
   FlyThrough(pilot, script.Star1Pos, {0.7f, 0});
-  Ditch(run, pilot, ReadSpot(run.Row["ditch"]["at"]));
+  const Pose ditch = ReadSpot(run.Row["ditch"]["at"]);
+  pilot.Until(
+      "turning for the sea", 30,
+      [&] {
+        return std::abs(DeltaAngle(FlownAeroplane().Owner().Euler().y,
+                                   Heading(ditch.Position - Here()))) < 10;
+      },
+      [&] { AeroplanePilot::SteerAt(ditch.Position + kUp * 120.0f, {0.7f}); });
+  run.Photograph();
+  Ditch(run, pilot, ditch);
 }
-
-Vec3 Here() { return FlownAeroplane().Owner().Position(); }
 
 /// Flies the rings in their order, and each bonus star on the way that lies nearer than the next.
 void FlyRingsAndStars(MissionRun& run, AeroplanePilot& pilot) {
@@ -178,12 +186,15 @@ void StayUnderTheRadar(MissionRun& run) {
     }
     HedgeHopTo(pilot, canyon[i]);
   }
+  // Past the plant's west wall, clear of its pylons and towers, which a wide wing would clip.
+  const Vec3 plant = script.DestinationPos1->Position();
+  const Vec3 abeam = plant + Vec3(-185, kHedgeHop, -40);
   pilot.Until(
       "closing on the plant", 60, [&] { return script.stepMission == 1; },
       [&] {
-        AeroplanePilot::SteerAt(script.DestinationPos1->Position() + kUp * kHedgeHop,
-                                {0.6f, kHedgeHop});
+        AeroplanePilot::SteerAt(abeam, {0.6f, kHedgeHop});
       });
+  pilot.FlyTo(plant + Vec3(-600, 150, 300), {0.8f}, 150);
   Arrive(run, pilot);
 }
 
