@@ -75,6 +75,7 @@ Object& AddMarker(MissionScript& script, const Table& spot, const char* name, Co
   return marker;
 }
 
+/// "planned": where the flight was meant to go, and maybe "checklist": true.
 template <class Script>
 Script& AddEmergency(Object& root, const Table& mission) {
   auto& script = AddScript<Script>(root, mission);
@@ -138,7 +139,8 @@ void BuildBaseJump(Object& root, const Table& mission) {
 /// The pin over an end zone, which a script may hide until the landing is asked for.
 Object& PinOf(const Object& zone) { return zone.GetBelow<BillBoardTarget>()->Owner(); }
 
-/// Low over the ground to the "plant", and then down in the end zone.
+/// Low over the ground to the "plant", and then down in the end zone. "three_stars" is the height
+/// in metres that costs a star.
 void BuildLowLevel(Object& root, const Table& mission) {
   auto& script = AddScript<Razmotte>(root, mission);
   if (!script.DestinationPos) mission.Refuse("an entry \"finish\"");
@@ -164,7 +166,8 @@ Object& AddViewingZone(MissionScript& script, const Table& zone) {
   return object;
 }
 
-/// Tows a banner to and fro over the tourists, then down on "landing", on water.
+/// Tows the words of "banner" to and fro over the "tourists" (spots) in the "viewing" zone, then
+/// comes down on "landing", on water.
 void BuildBannerTow(Object& root, const Table& mission) {
   auto& script = AddScript<PubMain>(root, mission);
   if (!script.Star2Pos) mission["stars"].Refuse("two stars");
