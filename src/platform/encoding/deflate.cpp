@@ -18,7 +18,7 @@ Bytef* In(std::string_view bytes) {
 std::string DeflateRaw(std::string_view bytes) {
   z_stream stream{};
   // -15 asks for no zlib header or trailer.
-  if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+  if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
     throw std::runtime_error("deflate is not available");
   std::string out;
   char block[kBlock];

@@ -255,6 +255,23 @@ size_t ApngDecoder::CanvasBytes() const {
 }
 
 std::string ApngDecoder::ComposeNextFrame() {
+  std::string problem = BeginNextFrame();
+  if (problem.empty()) {
+    while (!ComposeRows()) {
+    }
+  }
+  return problem;
+}
+
+bool ApngDecoder::ComposeRows() {
+  const FrameData& frame = frames_[next_ - 1];
+  row_ = ApplyFilteringAndBlending(meta_, frame, rows_, canvas_, next_ == 1, row_, true);
+  if (row_ < frame.height) return false;
+  rows_.clear();
+  return true;
+}
+
+std::string ApngDecoder::BeginNextFrame() {
   if (next_ >= frames_.size()) return "No frame left";
   const FrameData& frame = frames_[next_];
   const int bpp = BytesPerPixel(meta_.colorType);
@@ -280,13 +297,15 @@ std::string ApngDecoder::ComposeNextFrame() {
     }
     if (dispose != 2) kept_ = std::move(finished);
   }
-  ApplyFilteringAndBlending(meta_, frame, *rows, canvas_, next_ == 0);
+  rows_ = std::move(*rows);
+  row_ = 0;
   ++next_;
   return {};
 }
 
-void ApngDecoder::ApplyFilteringAndBlending(const ImageMetaData& meta, const FrameData& frame,
-                                            std::string& data, std::string& canvas, bool first) {
+int ApngDecoder::ApplyFilteringAndBlending(const ImageMetaData& meta, const FrameData& frame,
+                                           std::string& data, std::string& canvas, bool first,
+                                           int from_row, bool pausing) {
   const size_t bpp = static_cast<size_t>(BytesPerPixel(meta.colorType));
   const size_t frame_stride = 1 + static_cast<size_t>(frame.width) * bpp;
   const size_t canvas_stride = 1 + static_cast<size_t>(meta.width) * bpp;
@@ -294,9 +313,9 @@ void ApngDecoder::ApplyFilteringAndBlending(const ImageMetaData& meta, const Fra
   const bool over = frame.blendOperation == 1 && !first;
   const std::optional<std::vector<int>>& keys = meta.chromaKeyValues;
 
-  for (size_t row = 0; row < static_cast<size_t>(frame.height); ++row) {
+  for (auto row = static_cast<size_t>(from_row); row < static_cast<size_t>(frame.height); ++row) {
     const size_t start = row * frame_stride;
-    if (start + 1 >= data.size()) return;
+    if (start + 1 >= data.size()) return frame.height;
     const size_t end = std::min(start + frame_stride, data.size());
     const int filter = byte(start);
     for (size_t at = start + 1; at < end; ++at) {
@@ -366,7 +385,11 @@ void ApngDecoder::ApplyFilteringAndBlending(const ImageMetaData& meta, const Fra
         }
       }
     }
+    // Large frames are spread over several frames of the game.
+    if (pausing && (static_cast<size_t>(frame.y) + row) % 100 == 0)
+      return static_cast<int>(row) + 1;
   }
+  return frame.height;
 }
 
 std::string ApngDecoder::FrameFile() const {

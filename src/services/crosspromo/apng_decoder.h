@@ -68,6 +68,11 @@ class ApngDecoder {
 
   /// Composites frames in order, from 0: call it once for each, then FrameFile. Empty is success.
   std::string ComposeNextFrame();
+  /// The same in steps: the frame's data is inflated, then its rows are placed a few at a time,
+  /// each step ending after a canvas row whose number is a multiple of 100.
+  std::string BeginNextFrame();
+  /// True once the frame is whole.
+  bool ComposeRows();
   /// The PNG file of the frame last composed.
   std::string FrameFile() const;
 
@@ -78,10 +83,12 @@ class ApngDecoder {
   static std::string CalculatezlibChecksum(std::string_view data);
   static std::string Chunk(std::string_view type, std::string_view data);
 
-  /// The frame placed on `canvas` (whole rows of filter byte and samples) by the rules above.
-  /// `frame_data` is the frame's inflated, still filtered rows; it is unfiltered in place.
-  static void ApplyFilteringAndBlending(const ImageMetaData& meta, const FrameData& frame,
-                                        std::string& frame_data, std::string& canvas, bool first);
+  /// The frame placed on `canvas` (whole rows of filter byte and samples) by the rules above, from
+  /// its row `row` on. `frame_data` is the frame's inflated, still filtered rows; it is unfiltered
+  /// in place. Returns the row to go on from, or the frame's height once it is done.
+  static int ApplyFilteringAndBlending(const ImageMetaData& meta, const FrameData& frame,
+                                       std::string& frame_data, std::string& canvas, bool first,
+                                       int row = 0, bool pausing = false);
 
  private:
   size_t CanvasBytes() const;
@@ -92,6 +99,8 @@ class ApngDecoder {
   bool no_frames_ = false;
 
   size_t next_ = 0;
+  std::string rows_;  ///< of the frame being composed
+  int row_ = 0;
   size_t inflated_ = 0;
   std::string canvas_;  ///< after the frame last composed
   /// After the latest frame, older than the one last composed, that was not disposed to the

@@ -120,10 +120,11 @@ Routine IAS_Manager::BuildAnimationFrames(int adTextureId, std::string file, std
     co_return;
   }
   for (size_t i = 0; i < decoder.Frames().size(); ++i) {
-    if (const std::string failed = decoder.ComposeNextFrame(); !failed.empty()) {
+    if (const std::string failed = decoder.BeginNextFrame(); !failed.empty()) {
       Log::Error("IAS animated texture {} cannot be decoded - {}", base, failed);
       co_return;
     }
+    while (!decoder.ComposeRows()) co_await NextFrame();
     co_await NextFrame();
     const std::string png = decoder.FrameFile();
     co_await NextFrame();

@@ -184,6 +184,17 @@ TEST(ApngDecoderTest, DisposingToTheBackgroundClearsTheWholeCanvas) {
   EXPECT_EQ(frames[2].At(1, 0), PackedColor(Color{0, 1, 0, 1}));
 }
 
+TEST(ApngDecoderTest, ATallFramePausesAfterEveryHundredthRow) {
+  ApngDecoder decoder;
+  ASSERT_EQ(decoder.ProcessPNGChunks(
+                Apng(1, 250).Control(1, 250).Data(Rows(1, 250, "\x10\x20\x30\xff"), "IDAT").End()),
+            "");
+  ASSERT_EQ(decoder.BeginNextFrame(), "");
+  int pauses = 0;
+  while (!decoder.ComposeRows()) ++pauses;
+  EXPECT_EQ(pauses, 3);  // after rows 0, 100 and 200
+}
+
 TEST(ApngDecoderTest, RefusesDamagedAndOversizedFilesCleanly) {
   const std::string pixel = "\x10\x20\x30\xff";
   const std::string frame = Rows(4, 4, pixel);
