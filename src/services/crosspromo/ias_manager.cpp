@@ -67,10 +67,6 @@ void IAS_Manager::OnWake() {
   Application::Get().Quitting.Subscribe(*this, &IAS_Manager::OnQuit);
 }
 
-void IAS_Manager::OnDestroy() {
-  if (instance.Get() == this) OnQuit();
-}
-
 void IAS_Manager::OnStoreInitializeFinished() {
   Start([](IAS_Manager& self) -> Routine {
     co_await Frames(kStartDelay);

@@ -68,7 +68,6 @@ class IAS_Manager : public Component {
 
   void OnWake() override;
   void OnFrame() override;
-  void OnDestroy() override;
 
   // The list and its protocol.
   void OnStoreInitializeFinished();

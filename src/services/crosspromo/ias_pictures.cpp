@@ -115,16 +115,11 @@ Routine IAS_Manager::DownloadAdTexture(IASAdSize size) {
                        reply.Error.empty() ? "not a picture" : reply.Error);
             break;
           }
-          const bool compress = compressLoadedTextures && IsPowerOfTwo(picture->Width()) &&
-                                IsPowerOfTwo(picture->Height());
           advertTextures.push_back({MakeAdTexture(std::move(*picture))});
-          advertTextures.back().staticTexture->ForgetsPixels = false;
           record = ++adTextureInsertId;
           co_await NextFrame();
           ad = GetAdDataByChar(size, letter);
           if (!ad) break;
-          if (record < std::ssize(advertTextures))
-            advertTextures[static_cast<size_t>(record)].staticTexture->ForgetsPixels = compress;
           if (DataFolder::Write(file, reply.Body)) {
             if (ad->hasAnimatedImage) DeleteAnimationFrames(WithoutExtension(file) + "_frame_*");
             ad->isTextureFileCached = true;
