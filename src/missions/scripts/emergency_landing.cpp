@@ -4,6 +4,7 @@
 #include "core/utils.h"
 #include "missions/blocks/checklist.h"
 #include "platform/animation.h"
+#include "vehicles/effects/explode_all.h"
 
 namespace vandrel {
 
@@ -53,17 +54,12 @@ Routine EmergencyLanding::DetachGear() {
   for (int k = 0; k < std::ssize(plane.allDestructibleGears); ++k) {
     Object& part = *plane.allDestructibleGears[k];
     part.SetParent(body.Parent());
+    RigidBody& debris = MakeDebris(part);
+    // Not the player's vehicle any more: it must not pass rings or fill zones. It falls through
+    // the aeroplane that it has just left, and lands once it is clear of it.
     part.SetLayer(DefaultLayer);
-    auto& debris = part.Add<RigidBody>();
-    debris.SetMass(25);
-    // It falls through the aeroplane that it has just left, and lands once it is clear.
-    auto& box = part.Add<BoxCollider>();
+    auto& box = *part.Get<BoxCollider>();
     box.SetTrigger(true);
-    if (const auto* renderer = part.Get<MeshRenderer>()) {
-      const Bounds bounds = renderer->Shape()->MeasureBounds();
-      box.Center = bounds.Center();
-      box.Size = glm::max(bounds.Size(), 0.1f);
-    }
     falling.push_back(box);
     part.DestroyAfter(30);
 
