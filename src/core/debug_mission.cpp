@@ -16,7 +16,8 @@ void DebugMission::OnFrame() {
   const Vec2 screen = Application::Get().ScreenSize;
   const float a = screen.x * 0.1f;
   const Vec2 size{a * 0.9f, a * 0.4f};
-  const auto at = [&](int column) { return Vec2(a * column, screen.y - a * 0.4f); };
+  // One column further right than the first tools had it, clear of the walking pad.
+  const auto at = [&](int column) { return Vec2(a * (column + 1), screen.y - a * 0.4f); };
 
   if (DevGui::Button("MISSION -", at(1), size)) --nbmission;
   if (DevGui::Button("MISSION +", at(2), size)) ++nbmission;

@@ -16,7 +16,7 @@ class DevGui {
   static bool Button(const std::string& label, Vec2 corner, Vec2 size);
   static void Label(const std::string& text, Vec2 corner, Vec2 size);
 
-  /// While the pointer is over one of this frame's buttons.
+  /// While the pointer is over one of the last frame's buttons: a press there is not the game's.
   static bool HasPointer();
 };
 

@@ -16,6 +16,11 @@ constexpr const char* kFont =
     "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Medium.ttf";
 constexpr float kFontSize = 18;  ///< pixels
 
+/// Apart from the GUI, so that asking costs nothing in a game with no overlay.
+struct PointerOwner : System {
+  bool Over = false;  ///< one of the last frame's buttons
+};
+
 /// The immediate-mode GUI's own context, one frame of it open from the first call in a frame until
 /// the overlay is drawn, or the next frame begins.
 class DevGuiSystem : public System {
@@ -52,7 +57,10 @@ class DevGuiSystem : public System {
   ~DevGuiSystem() override { ImGui::DestroyContext(context_); }
 
   /// Before the frame callbacks.
-  void Poll() override { Close(); }
+  void Poll() override {
+    Runtime::Get<PointerOwner>().Over = std::exchange(has_pointer_, false);
+    Close();
+  }
 
   void EnsureOpen() {
     ImGui::SetCurrentContext(context_);
@@ -73,7 +81,6 @@ class DevGuiSystem : public System {
                      ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoFocusOnAppearing);
     open_ = true;
     items_ = 0;
-    has_pointer_ = false;
   }
 
   int NextId() { return ++items_; }
@@ -159,6 +166,6 @@ void DevGui::Label(const std::string& text, Vec2 corner, Vec2 size) {
   ImGui::TextUnformatted(text.c_str());
 }
 
-bool DevGui::HasPointer() { return Runtime::Get<DevGuiSystem>().has_pointer_; }
+bool DevGui::HasPointer() { return Runtime::Get<PointerOwner>().Over; }
 
 }  // namespace vandrel

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "missions/mission_one.h"
+#include "platform/application.h"
 #include "platform/dev_gui.h"
 #include "platform/log.h"
 #include "platform/storage.h"
@@ -26,7 +27,10 @@ void GenerateMap::OnStart() {
 }
 
 void GenerateMap::OnFrame() {
-  if (DevGui::Button("Generate Map", {0, 0}, {100, 50})) Generate();
+  // Below the map's corner, where the game shows nothing.
+  const Vec2 size{150, 44};
+  if (DevGui::Button("Generate Map", {Application::Get().ScreenSize.x - size.x - 20, 270}, size))
+    Generate();
 }
 
 Int2 GenerateMap::Project(Vec3 position) const {
