@@ -56,7 +56,11 @@ class DeveloperMenuTest : public testing::Test {
   DeveloperMenuTest() {
     for (int frame = 0; frame < 10; ++frame) game_.Loop().Frame();
   }
-  ~DeveloperMenuTest() override { Config::DEBUG = false; }
+  // The next game of this process starts as a fresh run, as the desktop's own tests expect.
+  ~DeveloperMenuTest() override {
+    Config::DEBUG = false;
+    Config::isInitailzed = false;
+  }
 
   void Tap(int times) {
     for (int i = 0; i < times; ++i) hands_.Click({900, 100});
@@ -101,6 +105,7 @@ TEST(DeveloperGateTest, IsAbsentOutOfDeveloperMode) {
   Game game({});
   for (int frame = 0; frame < 5; ++frame) game.Loop().Frame();
   EXPECT_TRUE(Object::FindAll<DebugActivator>().empty());
+  Config::isInitailzed = false;
 }
 
 TEST_F(DeveloperToolsTest, TheMapPictureHasACrossAtEachMissionAndNothingOffThePicture) {

@@ -71,7 +71,8 @@ class DevGuiSystem : public System {
     io.DeltaTime = std::max(Time::RealDelta(), 1e-3f);
     const Vec2 pointer = Input::PointerPosition();
     io.MousePos = ImVec2(pointer.x, screen.y - pointer.y);
-    io.MouseDown[0] = Input::PointerHeld();
+    // A quick click may go down and up within one frame; the GUI sees it down for that frame.
+    io.MouseDown[0] = Input::PointerHeld() || Input::PointerPressed();
     ImGui::NewFrame();
     ImGui::SetNextWindowPos(ImVec2(0, 0));
     ImGui::SetNextWindowSize(io.DisplaySize);
