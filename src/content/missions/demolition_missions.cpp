@@ -1,3 +1,4 @@
+#include "content/kit/mesh_builder.h"
 #include "content/kit/theme.h"
 #include "content/missions/props.h"
 #include "content/missions/rocket_pod.h"
@@ -5,8 +6,11 @@
 #include "content/missions/stages.h"
 #include "content/vehicles/cars/car.h"
 #include "missions/actors/demolition_heli_cars_one.h"
+#include "missions/actors/demolition_heli_object_one.h"
 #include "missions/scripts/demolition_heli_cars.h"
+#include "missions/scripts/demolition_heli_object.h"
 #include "platform/car_controller.h"
+#include "platform/render.h"
 #include "vehicles/weapons/rocket.h"
 #include "vehicles/weapons/weapon_system.h"
 #include "world/blinkers.h"
@@ -76,11 +80,72 @@ void BuildGangsters(Object& root, const Table& mission) {
   if (script.AllIA.empty()) gang["cars"].Refuse("at least one car");
 }
 
+/// A piece of an obstacle, resting on its foot, which stands still until it is blown away.
+void AddPiece(Object& obstacle, Vec3 at, float yaw, const MeshBuilder& shape, Color paint,
+              Vec3 size, float kilograms) {
+  Object& piece = obstacle.AddChild("Piece", at, AngleAxis(yaw, kUp));
+  piece.SetTag(kDemolitionTag);
+  piece.Add<RigidBody>().SetMass(kilograms);
+  auto& box = piece.Add<BoxCollider>();
+  box.Size = size;
+  box.Center = kUp * (size.y / 2);
+  piece.Add<MeshRenderer>(Share(shape.Build()), MakeMaterial({.Tint = paint, .Shine = 0.15f}));
+}
+
+/// Concrete barriers across the road, with crates and drums heaped against them.
+DemolitionHeliObjectOne& AddObstacle(Object& root, const Pose& at, int variety) {
+  Object& obstacle = root.AddChild("Obstacle", at.Position, at.Rotation);
+  obstacle.SetTag(kDemolitionTag);
+  // More than a rocket's step clear of every piece, so that a rocket always enters it before it can
+  // strike one.
+  auto& trigger = obstacle.Add<BoxCollider>();
+  trigger.Size = {17, 8, 9};
+  trigger.Center = kUp * 2.0f;
+  trigger.SetTrigger(true);
+
+  static const MeshBuilder barrier = [] {
+    MeshBuilder shape;
+    shape.Extrude(
+        DrawnFrom::Side,
+        {{-0.3f, 0}, {0.3f, 0}, {0.12f, 0.3f}, {0.1f, 0.8f}, {-0.1f, 0.8f}, {-0.12f, 0.3f}}, -1.5f,
+        1.5f);
+    return shape;
+  }();
+  const MeshBuilder crate = MeshBuilder().BevelledBox(kUp * 0.6f, Vec3(1.2f), 0.05f);
+  const MeshBuilder drum = MeshBuilder().Cylinder(kZero, {0, 0.9f, 0}, 0.3f, 14);
+  for (const float x : {-4.5f, -1.5f, 1.5f, 4.5f}) {
+    AddPiece(obstacle, {x, 0, 0}, 3 * x, barrier, Color::Hex(0xc9c3b8), {3, 0.8f, 0.6f}, 900);
+  }
+  const Color wood = Color::Hex(0xa0703f), red = theme::kBrick, blue = Color::Hex(0x2f5f9e);
+  AddPiece(obstacle, {-2.5f + variety, 0, 1.2f}, 15, crate, wood, Vec3(1.2f), 80);
+  AddPiece(obstacle, {-2.3f + variety, 1.2f, 1.2f}, 40, crate, wood, Vec3(1.2f), 80);
+  AddPiece(obstacle, {2.8f - variety, 0, -1.1f}, 0, drum, variety % 2 ? red : blue,
+           {0.6f, 0.9f, 0.6f}, 60);
+  AddPiece(obstacle, {3.5f - variety, 0, -1.3f}, 0, drum, red, {0.6f, 0.9f, 0.6f}, 60);
+
+  auto& target = obstacle.Add<DemolitionHeliObjectOne>();
+  target.Aim = obstacle.AddChild("Aim", kUp * 0.8f);
+  target.TipsFleche = AddPin(obstacle, theme::kAmber, 5);
+  return target;
+}
+
+void BuildRoadClearing(Object& root, const Table& mission) {
+  auto& script = AddDemolition<DemolitionHeliObject>(root, mission);
+  int variety = 0;
+  for (const Table& spot : mission["obstacles"].Rows()) {
+    DemolitionHeliObjectOne& obstacle = AddObstacle(root, ReadSpot(spot), variety++ % 3);
+    obstacle.SetEventDestroy.Subscribe(script, &DemolitionHeliObject::EventDestroyObject);
+    script.myRockets->Targets.emplace_back(obstacle);
+  }
+  if (variety == 0) mission["obstacles"].Refuse("at least one obstacle");
+}
+
 }  // namespace
 
 StageBuilders DemolitionStages() {
   return {
       {"DemolitionHeliCars", BuildGangsters},
+      {"DemolitionHeliObject", BuildRoadClearing},
   };
 }
 

@@ -37,7 +37,7 @@ MeshBuilder RocketShape() {
 /// A flash and a puff of smoke, which clear themselves away.
 Template RocketBlast() {
   return {"Rocket blast", [](Object& root) {
-            Object& blast = AddLittleExplosion(root, 5);
+            Object& blast = AddLittleExplosion(root, 8);
             blast.SetRotation(LookRotation(kUp));
             blast.SetActive(true);
             root.DestroyAfter(8);

@@ -3,7 +3,9 @@
 #include "content/missions/spots.h"
 #include "content/player/controls/control_keys.h"
 #include "missions/actors/demolition_heli_cars_one.h"
+#include "missions/actors/demolition_heli_object_one.h"
 #include "missions/scripts/demolition_heli_cars.h"
+#include "missions/scripts/demolition_heli_object.h"
 #include "playtest/helicopter_pilot.h"
 #include "playtest/helicopter_stick.h"
 #include "playtest/missions/plans.h"
@@ -31,9 +33,9 @@ class Trigger {
 };
 
 /// Whether the pod, which looks along the nose, pitch included, has the point in its sights.
-bool InSights(Vec3 point, float range) {
+bool InSights(Vec3 point, float range, float degrees = 5) {
   const Vec3 way = point - Here();
-  return Length(way) < range && Angle(way, FlownHelicopter().Owner().Forward()) < 5;
+  return Length(way) < range && Angle(way, FlownHelicopter().Owner().Forward()) < degrees;
 }
 
 /// Hunts the cars down one by one from behind and above, and fires as each comes into its sights.
@@ -77,6 +79,62 @@ void StopTheGangsters(MissionRun& run) {
   pilot.LandAt(ReadSpot(run.Row["finish"]["at"]).Position);
 }
 
+/// Where to stop to fire at an obstacle: along the road, on whichever side lies lower, and only a
+/// little above it, so that the rockets come in nearly level.
+Vec3 Standoff(const DemolitionHeliObjectOne& obstacle) {
+  const Object& place = obstacle.Owner();
+  Vec3 best;
+  for (const float side : {1.0f, -1.0f}) {
+    Vec3 station = place.Position() + Utils::ProjectXZ(place.Forward()) * (120 * side);
+    station.y = std::max(place.Position().y + 4, SkylineAt(station) + 6);
+    if (side > 0 || station.y < best.y) best = station;
+  }
+  return best;
+}
+
+/// Stops to aim at each obstacle in turn, the nearest first, and fires one rocket at a time.
+void ClearTheRoad(MissionRun& run) {
+  const auto& script = run.Script<DemolitionHeliObject>();
+  auto pilot = run.Hire<HelicopterPilot>();
+  pilot.LiftOff(15);
+  Trigger trigger;
+  const DemolitionHeliObjectOne* aimed_at = nullptr;
+  Vec3 station;
+  bool photographed = false;
+  std::optional<double> shot;
+  pilot.Until(
+      "clearing the road", 240, [&] { return script.isMissionOK; },
+      [&] {
+        const DemolitionHeliObjectOne* next = nullptr;
+        for (const Ref<DemolitionHeliObjectOne>& each : script.AllDestroyObject) {
+          if (each->isDead) continue;
+          if (!next || Distance(each->Owner().Position(), Here()) <
+                           Distance(next->Owner().Position(), Here())) {
+            next = each.Get();
+          }
+        }
+        if (!next) return trigger.Work(false);
+        const Vec3 target = next->Aim->Position();
+        if (next != aimed_at) {
+          aimed_at = next;
+          station = Standoff(*next);
+        }
+        HelicopterPilot::SteerToHover(station,
+                                      {.Clearance = 4, .Facing = Heading(target - Here())});
+        const bool steady = Distance(Here(), station) < 6 && FlownHelicopter().Speed < 1.5f;
+        const bool fire = steady && !Object::Find("Rocket") && InSights(target, 150, 4);
+        // The first obstacle as it flies apart.
+        if (script.DestroyObjects > 0 && !shot) shot = Time::Now();
+        if (shot && !photographed && Time::Now() > *shot + 0.6) {
+          photographed = true;
+          run.Photograph();
+        }
+        trigger.Work(fire);
+      });
+  trigger.Work(false);
+  pilot.LandAt(ReadSpot(run.Row["finish"]["at"]).Position);
+}
+
 /// Flies off the other way, and waits for the clock.
 void LetThemGo(MissionRun& run) {
   auto pilot = run.Hire<HelicopterPilot>();
@@ -91,6 +149,7 @@ void LetThemGo(MissionRun& run) {
 PlanBook DemolitionPlans() {
   return {
       {"DemolitionHeliCars", {StopTheGangsters, {{"You took too much time...", LetThemGo}}}},
+      {"DemolitionHeliObject", {ClearTheRoad}},
   };
 }
 
