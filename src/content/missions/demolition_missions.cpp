@@ -1,12 +1,18 @@
 #include "content/kit/mesh_builder.h"
 #include "content/kit/theme.h"
+#include "content/missions/actors.h"
 #include "content/missions/props.h"
 #include "content/missions/rocket_pod.h"
 #include "content/missions/spots.h"
 #include "content/missions/stages.h"
+#include "content/vehicles/aeroplanes/aeroplane.h"
 #include "content/vehicles/cars/car.h"
+#include "content/vehicles/vehicle_effects.h"
+#include "missions/actors/aircraft_ai.h"
 #include "missions/actors/demolition_heli_cars_one.h"
 #include "missions/actors/demolition_heli_object_one.h"
+#include "missions/actors/demolition_heli_one.h"
+#include "missions/scripts/demolition_heli.h"
 #include "missions/scripts/demolition_heli_cars.h"
 #include "missions/scripts/demolition_heli_object.h"
 #include "platform/car_controller.h"
@@ -140,10 +146,74 @@ void BuildRoadClearing(Object& root, const Table& mission) {
   if (variety == 0) mission["obstacles"].Refuse("at least one obstacle");
 }
 
+/// Smoke that trails behind, thicker and darker with each hit, and at the last a fire.
+Object& AddDamage(Object& aircraft, Vec3 at, Color color, float size, bool burning) {
+  Object& damage = aircraft.AddChild("Damage", at, LookRotation(-kForward));
+  ParticleSettings smoke = ExhaustSmoke(color, size, 3);
+  smoke.EmissionEnabled = smoke.PlayOnEnable = true;
+  smoke.EmissionRate = 30.0f;
+  damage.Add<ParticleSystem>(smoke);
+  if (burning) {
+    auto& glow = damage.Add<Light>();
+    glow.Kind = LightKind::Halo;
+    glow.Tint = theme::kAmber;
+    glow.Range = size;
+    ParticleSettings flames = ExhaustSmoke(Color::Hex(0xff8a1c, 0.9f), 0.6f * size, 0.5f);
+    flames.EmissionEnabled = flames.PlayOnEnable = true;
+    flames.EmissionRate = 40.0f;
+    damage.AddChild("Flames").Add<ParticleSystem>(flames);
+  }
+  damage.SetActive(false);
+  return damage;
+}
+
+void BuildHijack(Object& root, const Table& mission) {
+  auto& script = AddDemolition<DemolitionHeli>(root, mission);
+  script.Timeleft = mission["seconds"].Float(10, 600);
+  script.audioAlert = AddAlarm(root);
+  script.myRockets->CareInclinaison = mission["aim_pitch"].Float(0, 1);
+
+  const Table& row = mission["hijacked"];
+  const ComputerFlight flight = AddComputerFlight(root, row);
+  script.myAi1 = flight.Aircraft;
+  script.AircraftAICheck1 = flight.Path;
+
+  Object& aircraft = flight.Aircraft.Owner();
+  const AeroplaneDesign& design =
+      DesignOf(static_cast<Config::AircraftEnum>(row["aeroplane"].As<int>()));
+  const float middle = -design.Gear.Ground;  // its origin is at its wheels
+  const float length = design.NoseZ() - design.TailZ();
+  auto& body = aircraft.Add<RigidBody>();
+  body.SetMass(1500);
+  body.SetKinematic(true);
+  for (const auto& [name, size] :
+       {std::pair{"Wings", Vec3(design.Span(), 1.6f, 2.5f)}, {"Fuselage", Vec3(1.8f, 2, length)}}) {
+    Object& part = aircraft.AddChild(name, {0, middle, (design.NoseZ() + design.TailZ()) / 2});
+    part.SetTag(kDemolitionTag);
+    part.Add<BoxCollider>().Size = size;
+  }
+
+  auto& target = aircraft.Add<DemolitionHeliOne>();
+  target.Aim = aircraft.AddChild("Aim", kUp * middle);
+  const float hits = row["hits"].Int(1, 6);
+  for (int i = 0; i < hits; ++i) {
+    const float share = (i + 1) / hits;
+    const Vec3 at{(i % 2 ? 1 : -1) * design.Span() / 5, middle, 0};
+    target.AllImpact.emplace_back(
+        AddDamage(aircraft, at, Lerp(Color::Hex(0xb8b4ae, 0.8f), Color::Hex(0x201c1a, 0.9f), share),
+                  1.5f + 1.5f * share, i + 1 == hits));
+  }
+  target.BigExplosion = BigBlast(7);
+  target.SetEventImpact.Subscribe(script, &DemolitionHeli::EventImpactObject);
+  target.SetEventDestroy.Subscribe(script, &DemolitionHeli::EventDestroyObject);
+  AddPin(aircraft, theme::kBrick, 3 + middle);
+}
+
 }  // namespace
 
 StageBuilders DemolitionStages() {
   return {
+      {"DemolitionHeli", BuildHijack},
       {"DemolitionHeliCars", BuildGangsters},
       {"DemolitionHeliObject", BuildRoadClearing},
   };

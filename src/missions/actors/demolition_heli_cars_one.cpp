@@ -13,12 +13,15 @@ void DemolitionHeliCarsOne::OnStep() {
 }
 
 void DemolitionHeliCarsOne::OnCollisionEnter(const Collision& collision) {
+  Object& other = collision.Other.Owner();
+  if (&other == hitBy.Get()) return;
   if (isDead) {
     Instantiate(BigExplosion, Pose{Owner().Position()}, Carcass->Parent());
     return Carcass->Destroy();
   }
-  if (collision.Other.Tag() != kRocketTag) return;
+  if (other.Tag() != kRocketTag) return;
 
+  hitBy = other;
   isDead = true;
   SetEventDestroy.Raise();
   const auto spin = [] { return 4000.0f * static_cast<float>(Utils::nbRandomSens()); };

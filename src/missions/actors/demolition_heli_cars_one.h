@@ -23,6 +23,7 @@ class DemolitionHeliCarsOne : public RocketTarget {
 
  private:
   Ref<RigidBody> myRigid;
+  Ref<Object> hitBy;  ///< the rocket, which may touch more than one of its colliders
 };
 
 }  // namespace vandrel

@@ -39,7 +39,10 @@ void DemolitionMission::ShowMisses() const {
       fmt::format("Rockets Missed : <color=lime><size=26>{}</size></color>", RocketMissed));
 }
 
+// The instructions, which would ask for more rockets, end here.
 void DemolitionMission::SendToHelipad() {
+  StopRoutines();
+  if (audioAlert) audioAlert->Stop();
   isMissionOK = true;
   myHelipadWarn->startClignote(true);
   DestinationPos->SetActive(true);

@@ -2,10 +2,14 @@
 
 #include "content/missions/spots.h"
 #include "content/player/controls/control_keys.h"
+#include "missions/actors/aircraft_ai.h"
 #include "missions/actors/demolition_heli_cars_one.h"
 #include "missions/actors/demolition_heli_object_one.h"
+#include "missions/actors/demolition_heli_one.h"
+#include "missions/scripts/demolition_heli.h"
 #include "missions/scripts/demolition_heli_cars.h"
 #include "missions/scripts/demolition_heli_object.h"
+#include "player/control_manager.h"
 #include "playtest/helicopter_pilot.h"
 #include "playtest/helicopter_stick.h"
 #include "playtest/missions/plans.h"
@@ -79,6 +83,63 @@ void StopTheGangsters(MissionRun& run) {
   pilot.LandAt(ReadSpot(run.Row["finish"]["at"]).Position);
 }
 
+/// Keeps on the aircraft's tail, low enough that the sight lies on it, and fires once the order has
+/// come, one rocket at a time, where the aircraft will be when the rocket gets there.
+void ShootDownTheAircraft(MissionRun& run) {
+  const auto& script = run.Script<DemolitionHeli>();
+  const AircraftAI& hijacked = *script.myAi1;
+  const DemolitionHeliOne& target = *script.AllDestroyObject.front();
+  const WeaponSystem& pod = *script.myRockets;
+  auto pilot = run.Hire<HelicopterPilot>();
+  pilot.LiftOff(10);
+  Trigger trigger;
+  std::optional<double> damaged;
+  bool photographed = false;
+  pilot.Until(
+      "chasing the aircraft", 150, [&] { return script.isMissionOK; },
+      [&] {
+        if (script.isMissionOK) return trigger.Work(false);
+        const Vec3 aim = target.Aim->Position();
+        const Vec3 velocity = hijacked.Owner().Forward() * hijacked.Speed();
+        const Vec3 along = Normalized(Utils::ProjectXZ(hijacked.Owner().Forward()));
+        const Vec3 sight = Normalized(pod.ViseurPos->Position() - pod.Owner().Position());
+
+        // Where the aircraft will be when a rocket fired now reaches it, and how far the sight
+        // passes from there.
+        const float range = Distance(pod.Owner().Position(), aim);
+        const float closing = std::max(FlownHelicopter().Speed - hijacked.Speed(), 0.0f);
+        const float flight = (-closing + std::sqrt(closing * closing + 100 * range)) / 50;
+        const Vec3 lead = aim + velocity * flight - pod.Owner().Position();
+        const Vec3 off = lead - sight * Dot(lead, sight);
+
+        constexpr float kBehind = 75;
+        Vec3 station = aim - along * kBehind;
+        station.y = Here().y + 2.5f * off.y;
+        HelicopterPilot::SteerToHover(station, {.Clearance = 10, .Facing = Heading(aim - Here())},
+                                      velocity);
+        const bool ordered = Config::MyControl->goActionHeliFire->IsActive();
+        const bool lined_up = std::abs(off.y) < 0.8f && Length(Utils::ProjectXZ(off)) < 2.5f;
+        trigger.Work(ordered && !Object::Find("Rocket") && range < 130 && lined_up);
+
+        // The aircraft trailing smoke after its second hit.
+        if (target.NbImpact == 2 && !damaged) damaged = Time::Now();
+        if (damaged && !photographed && Time::Now() > *damaged + 0.8) {
+          photographed = true;
+          run.Photograph();
+        }
+      });
+  trigger.Work(false);
+  pilot.LandAt(ReadSpot(run.Row["finish"]["at"]).Position);
+}
+
+/// Waits for the order where it took off, and so lets the aircraft fly away.
+void LoseTheAircraft(MissionRun& run) {
+  auto pilot = run.Hire<HelicopterPilot>();
+  pilot.LiftOff(20);
+  pilot.HoverAt(Here(), 3);
+  run.Play.Await("the time to run out", 200, [&] { return run.IsOver(); });
+}
+
 /// Where to stop to fire at an obstacle: along the road, on whichever side lies lower, and only a
 /// little above it, so that the rockets come in nearly level.
 Vec3 Standoff(const DemolitionHeliObjectOne& obstacle) {
@@ -148,6 +209,7 @@ void LetThemGo(MissionRun& run) {
 
 PlanBook DemolitionPlans() {
   return {
+      {"DemolitionHeli", {ShootDownTheAircraft, {{"You took too much time...", LoseTheAircraft}}}},
       {"DemolitionHeliCars", {StopTheGangsters, {{"You took too much time...", LetThemGo}}}},
       {"DemolitionHeliObject", {ClearTheRoad}},
   };
