@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <optional>
 
 #include "content/missions/spots.h"
@@ -18,8 +19,6 @@
 
 namespace vandrel {
 namespace {
-
-constexpr double kShotDelay = 1.9;
 
 Vec3 Here() { return FlownHelicopter().Owner().Position(); }
 
@@ -49,7 +48,7 @@ void StopTheGangsters(MissionRun& run) {
   pilot.LiftOff(20);
   Trigger trigger;
   bool photographed = false;
-  std::optional<double> first_shot;
+  std::optional<double> blown_up;
   pilot.Until(
       "hunting the cars", 150, [&] { return script.isMissionOK; },
       [&] {
@@ -70,10 +69,12 @@ void StopTheGangsters(MissionRun& run) {
         const Vec3 station = car - along * 140.0f + kUp * 18.0f;
         HelicopterPilot::SteerToHover(station, {.Clearance = 6, .Facing = Heading(car - Here())},
                                       velocity);
-        // The first rocket as it strikes.
+        // The first car as it blows up.
         const bool fire = InSights(car, 175);
-        if (fire && !first_shot) first_shot = Time::Now();
-        if (first_shot && !photographed && Time::Now() > *first_shot + kShotDelay) {
+        const bool one_gone =
+            std::ranges::any_of(script.AllDestroyObject, [](const auto& each) { return !each; });
+        if (one_gone && !blown_up) blown_up = Time::Now();
+        if (blown_up && !photographed && Time::Now() > *blown_up + 0.7) {
           photographed = true;
           run.Photograph();
         }
