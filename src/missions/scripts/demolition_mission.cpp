@@ -68,9 +68,11 @@ void DemolitionMission::Win(int got, int stars) {
   World().winGetStar = got;
 }
 
+// The helicopter keeps no fire button once the pod has gone.
 void DemolitionMission::OnFinished(bool /*won*/) {
   myHelipadWarn->startClignote(false);
   if (audioAlert) audioAlert->Stop();
+  Controls().SetActionHeliBT(ControlManager::HeliButtons::Camera);
 }
 
 }  // namespace vandrel
