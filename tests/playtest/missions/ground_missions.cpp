@@ -1,10 +1,16 @@
 // Plans for the missions on the water and on the road.
 
+#include "content/island/island.h"
 #include "content/missions/spots.h"
 #include "core/utils.h"
+#include "missions/actors/boat_ai.h"
+#include "missions/blocks/race_course.h"
 #include "missions/blocks/rings.h"
 #include "missions/scripts/checkpoint_car.h"
+#include "missions/scripts/race_boat.h"
+#include "missions/scripts/race_main.h"
 #include "missions/scripts/tutorial_boat.h"
+#include "platform/car_controller.h"
 #include "playtest/boat_pilot.h"
 #include "playtest/car_pilot.h"
 #include "playtest/missions/plans.h"
@@ -113,6 +119,56 @@ void Idle(MissionRun& run) {
   run.Play.Await("the time to run out", 120, [&] { return run.IsOver(); });
 }
 
+/// On the line with the rivals, at the countdown's "1". The race begins just after the plan.
+void ShootTheCountdown(MissionRun& run) {
+  run.Play.Wait(5.2f);
+  run.Photograph();
+}
+
+/// Round the circuit for every lap, on the lane that it starts in.
+void RaceTheCars(MissionRun& run) {
+  const auto& race = run.Script<RaceMain>();
+  const Road& circuit = Island().RoadNamed(run.Row["course"]["road"].As<std::string>());
+  const Vec3 ahead = Normalized(circuit.Line[1] - circuit.Line[0]);
+  std::vector<Vec3> line;
+  for (int lap = 0; lap < race.TotalLap; ++lap)
+    std::ranges::copy(circuit.Line, std::back_inserter(line));
+  line.push_back(circuit.Line.front() + ahead * 30.0f);  // over the line
+  const float lane = Dot(CarAt() - circuit.Line.front(), Normalized(Cross(kUp, ahead)));
+
+  ShootTheCountdown(run);
+  run.Play.Await("the start", 15, [] { return DrivenCar().CarController->DriveEnabled; });
+  CarPilot pilot([&] { run.Play.Frame(); });
+  pilot.Interrupted = [&run] { return run.IsOver(); };
+  pilot.Grip = 9;  // as a racing driver dares
+  pilot.DriveAlong(line, std::vector<float>(line.size(), lane), 200);
+}
+
+/// Along the waypoints, through each ring as it comes.
+void RaceTheBoats(MissionRun& run) {
+  const auto& race = run.Script<RaceBoat>();
+  auto pilot = run.Hire<BoatPilot>();
+  ShootTheCountdown(run);
+  run.Play.Await("the start", 15, [] { return FlownBoat().currentMaxVelocity > 0; });
+  const float speed = FlownBoat().currentMaxVelocity;
+  for (const Ref<Object>& waypoint : race.AllWaypoints) {
+    const Ref<CheckOne>& ring = race.CurrentCheck;
+    if (ring && ring->Owner().IsActive() &&
+        Distance(ring->Owner().Position(), waypoint->Position()) < 70 &&
+        !HasPassed(*waypoint, ring->Owner().Position())) {
+      SailThrough(pilot, ring->Owner(), speed);
+    }
+    pilot.SailTo(waypoint->Position(), speed, 15);
+  }
+  pilot.SailTo(race.AllWaypoints.back()->WorldPose().Point({0, 0, 40}), speed, 10);
+}
+
+void SkipTheFirstGate(MissionRun& run) {
+  auto pilot = run.Hire<BoatPilot>();
+  run.Play.Await("the start", 15, [] { return FlownBoat().currentMaxVelocity > 0; });
+  SailThrough(pilot, run.Script().FirstCheck->nextCheck->Owner(), 15);
+}
+
 }  // namespace
 
 PlanBook GroundPlans() {
@@ -125,6 +181,8 @@ PlanBook GroundPlans() {
        {DriveTheRings,
         {{"You have missed a checkpoint...", SkipTheFirstRing},
          {"You take too much time...", Idle}}}},
+      {"RaceMain", {RaceTheCars}},
+      {"RaceBoat", {RaceTheBoats, {{"You have missed a checkpoint...", SkipTheFirstGate}}}},
   };
 }
 
