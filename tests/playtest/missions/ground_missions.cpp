@@ -133,7 +133,8 @@ void RaceTheCars(MissionRun& run) {
   std::vector<Vec3> line;
   for (int lap = 0; lap < race.TotalLap; ++lap)
     std::ranges::copy(circuit.Line, std::back_inserter(line));
-  line.push_back(circuit.Line.front() + ahead * 30.0f);  // over the line
+  // On over the line, so that it does not ease off before it.
+  std::copy_n(circuit.Line.begin(), std::min<size_t>(circuit.Line.size(), 30), std::back_inserter(line));
   const float lane = Dot(CarAt() - circuit.Line.front(), Normalized(Cross(kUp, ahead)));
 
   ShootTheCountdown(run);
