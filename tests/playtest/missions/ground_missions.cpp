@@ -134,7 +134,8 @@ void RaceTheCars(MissionRun& run) {
   for (int lap = 0; lap < race.TotalLap; ++lap)
     std::ranges::copy(circuit.Line, std::back_inserter(line));
   // On over the line, so that it does not ease off before it.
-  std::copy_n(circuit.Line.begin(), std::min<size_t>(circuit.Line.size(), 30), std::back_inserter(line));
+  std::copy_n(circuit.Line.begin(), std::min<size_t>(circuit.Line.size(), 30),
+              std::back_inserter(line));
   const float lane = Dot(CarAt() - circuit.Line.front(), Normalized(Cross(kUp, ahead)));
 
   ShootTheCountdown(run);
