@@ -6,6 +6,7 @@ Template MissionStage(const Table& mission) {
   StageBuilders builders;
   builders.merge(PassengerFlightStages());
   builders.merge(AirMissionStages());
+  builders.merge(GroundStages());
 
   const auto script = mission["script"].As<std::string>();
   const auto found = builders.find(script);

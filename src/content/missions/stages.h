@@ -16,6 +16,7 @@ using StageBuilders = std::map<std::string, StageBuilder>;
 
 StageBuilders PassengerFlightStages();
 StageBuilders AirMissionStages();
+StageBuilders GroundStages();
 
 Template MissionStage(const Table& mission);
 

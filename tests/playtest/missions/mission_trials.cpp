@@ -17,6 +17,7 @@ PlanBook AllPlans() {
   PlanBook book;
   book.merge(PassengerFlightPlans());
   book.merge(AirMissionPlans());
+  book.merge(GroundPlans());
   return book;
 }
 

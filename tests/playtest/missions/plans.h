@@ -27,5 +27,6 @@ using PlanBook = std::map<std::string, MissionPlans>;
 
 PlanBook PassengerFlightPlans();
 PlanBook AirMissionPlans();
+PlanBook GroundPlans();
 
 }  // namespace vandrel
