@@ -26,5 +26,6 @@ struct MissionPlans {
 using PlanBook = std::map<std::string, MissionPlans>;
 
 PlanBook PassengerFlightPlans();
+PlanBook HelicopterPlans();
 
 }  // namespace vandrel
