@@ -1,6 +1,9 @@
+#include "content/missions/mission_effects.h"
 #include "content/missions/props.h"
 #include "content/missions/stages.h"
+#include "content/screens/cues.h"
 #include "missions/blocks/checklist.h"
+#include "missions/scripts/emergency_copter.h"
 #include "missions/scripts/tutorial_heli.h"
 #include "world/blinkers.h"
 
@@ -24,11 +27,22 @@ void BuildRotorSchool(Object& root, const Table& mission) {
   if (!script.Star1Pos) mission.Refuse("an entry \"stars\"");
 }
 
+void BuildCliffRescue(Object& root, const Table& mission) {
+  auto& script = AddHelicopterScript<EmergencyCopter>(root, mission);
+  if (!script.FirstCheck) mission.Refuse("an entry \"rings\"");
+  script.audioWarning = AddCue(root, AlarmSound(), 0.5f);
+  script.audioWarning->Loop = true;
+  script.audioDetach = AddCue(root, EngineSeizing(), 0.9f);
+  script.SmokeEffect = root.AddChild("Smoke trail");
+  script.SmokeEffect->Add<ParticleSystem>(TrailSmoke(2.5f));
+}
+
 }  // namespace
 
 StageBuilders HelicopterStages() {
   return {
       {"TutorialHeli", BuildRotorSchool},
+      {"EmergencyCopter", BuildCliffRescue},
   };
 }
 
