@@ -1,8 +1,16 @@
+#include "content/kit/theme.h"
+#include "content/missions/fires.h"
 #include "content/missions/mission_effects.h"
 #include "content/missions/props.h"
+#include "content/missions/slung_tools.h"
+#include "content/missions/spots.h"
 #include "content/missions/stages.h"
 #include "content/screens/cues.h"
+#include "missions/actors/bucket.h"
+#include "missions/actors/canadair_fire.h"
 #include "missions/blocks/checklist.h"
+#include "missions/blocks/zones.h"
+#include "missions/scripts/canadair_main.h"
 #include "missions/scripts/emergency_copter.h"
 #include "missions/scripts/tutorial_heli.h"
 #include "world/blinkers.h"
@@ -21,6 +29,34 @@ Script& AddHelicopterScript(Object& root, const Table& mission) {
   return script;
 }
 
+/// A pin over a spot, which the script shows when it is the place to go.
+Object& AddMarker(Object& root, const char* name, Vec3 at, Color color) {
+  Object& marker = root.AddChild(name, at);
+  AddPin(marker, color, 30);
+  return marker;
+}
+
+/// The end zone's own pin, which the script shows once only the landing is left.
+Object& HelipadMarker(const MissionScript& script) {
+  return *script.DestinationPos->FindChild("Pin");
+}
+
+/// {"at": spot, "size": [width, height, length], "speed": m/s} for each. The camera looks down
+/// more steeply inside.
+void AddSlowZones(SlungToolMission& script, const Table& zones) {
+  for (const Table& row : zones.Rows()) {
+    const Pose at = ReadSpot(row["at"]);
+    Object& zone = script.Owner().AddChild("Slow zone", at.Position, at.Rotation);
+    auto& box = zone.Add<BoxCollider>();
+    box.Size = row["size"].As<Vec3>();
+    box.SetTrigger(true);
+    auto& slow = zone.Add<SlowTrigger>();
+    slow.SlowSpeed = row["speed"].Float(5, 100);
+    slow.SlownInEvent.Subscribe(script, &SlungToolMission::EventSlowIn);
+    slow.SlowOutEvent.Subscribe(script, &SlungToolMission::EventSlowOut);
+  }
+}
+
 void BuildRotorSchool(Object& root, const Table& mission) {
   auto& script = AddHelicopterScript<TutorialHeli>(root, mission);
   if (!script.FirstCheck) mission.Refuse("an entry \"rings\"");
@@ -37,12 +73,38 @@ void BuildCliffRescue(Object& root, const Table& mission) {
   script.SmokeEffect->Add<ParticleSystem>(TrailSmoke(2.5f));
 }
 
+void BuildForestFire(Object& root, const Table& mission) {
+  auto& script = AddHelicopterScript<CanadairMain>(root, mission);
+  if (!script.Star2Pos) mission.Refuse("two bonus stars");
+  if (mission.Has("alarm")) script.msg1 = mission["alarm"].As<std::string>();
+
+  const std::vector<Table> spots = mission["fires"]["at"].Rows();
+  if (spots.size() < 2) mission["fires"]["at"].Refuse("at least two fires");
+  const float size = mission["fires"]["size"].Float(4, 40);
+  Object& fires = root.AddChild("Fires");
+  Vec3 middle = kZero;
+  for (const Table& spot : spots) {
+    CanadairFire& fire = AddFire(fires, ReadSpot(spot).Position, size);
+    fire.SetOneMoreFireEvent.Subscribe(script, &CanadairMain::EventGetOneMoreFire);
+    script.allChildren.push_back(fire);
+    middle += fire.Owner().Position() / static_cast<float>(spots.size());
+  }
+
+  script.DestinationPos1 =
+      AddMarker(root, "Water", ReadSpot(mission["water"]).Position, theme::kSky);
+  script.DestinationPos2 = AddMarker(root, "Fire", middle, theme::kBrick);
+  script.DestinationPos3 = HelipadMarker(script);
+  script.myBucket = AddBucket(root);
+  if (mission.Has("slow")) AddSlowZones(script, mission["slow"]);
+}
+
 }  // namespace
 
 StageBuilders HelicopterStages() {
   return {
       {"TutorialHeli", BuildRotorSchool},
       {"EmergencyCopter", BuildCliffRescue},
+      {"CanadairMain", BuildForestFire},
   };
 }
 

@@ -35,50 +35,49 @@ ParticleSettings Waiting(ParticleSettings settings) {
 }  // namespace
 
 ParticleSettings Flames(float size) {
-  return {.MaxParticles = 400,
-          .EmissionRate = 12 + 3 * size,
-          .Shape = {.Form = Box, .BoxSize = {size, 0.1f * size, size}},
-          .StartLifetime = {0.7f, 1.5f},
-          .StartSpeed = 0,
-          .StartSize = {0.25f * size, 0.45f * size},
-          .Spin = {-90, 90},
-          .Acceleration = kUp * (2 + 0.35f * size),
-          .Drag = 0.6f,
-          .SizeOverLife = {{0, 0.5f}, {0.25f, 1}, {1, 0.25f}},
-          .AlphaOverLife = {{0, 0}, {0.08f, 1}, {0.7f, 0.8f}, {1, 0}},
-          .ColorOverLife = {Color::Hex(0xfff6c8), Color::Hex(0xffd23c), Color::Hex(0xff9418),
-                            Color::Hex(0xe8501a), Color::Hex(0x6a2a16)},
-          .Facing = ParticleFacing::Upright,
+  return {.MaxParticles = 600,
+          .EmissionRate = 30 + 3 * size,
+          .Shape = {.Form = Box, .BoxSize = {0.8f * size, 0.1f * size, 0.8f * size}},
+          .StartLifetime = {0.9f, 1.7f},
+          .StartSpeed = {0.5f, 2},
+          .StartSize = {0.3f * size, 0.55f * size},
+          .Spin = {-70, 70},
+          .Acceleration = kUp * (3 + 0.4f * size),
+          .Drag = 0.9f,
+          .SizeOverLife = {{0, 0.6f}, {0.2f, 1}, {0.6f, 0.8f}, {1, 0.2f}},
+          .AlphaOverLife = {{0, 0}, {0.06f, 1}, {0.6f, 0.9f}, {1, 0}},
+          .ColorOverLife = {Color::Hex(0xfffbe0), Color::Hex(0xffe04a), Color::Hex(0xffa424),
+                            Color::Hex(0xf25a1a), Color::Hex(0xa8321a), Color::Hex(0x3a2a22)},
           .Surface = Glow()};
 }
 
 ParticleSettings Embers(float size) {
-  return {.MaxParticles = 200,
-          .EmissionRate = 6 + size,
-          .Shape = {.Form = Box, .BoxSize = {size, 0.1f * size, size}},
-          .StartLifetime = {1.5f, 3},
-          .StartSpeed = {1, 3},
-          .StartSize = {0.03f * size, 0.06f * size},
+  return {.MaxParticles = 300,
+          .EmissionRate = 10 + 1.5f * size,
+          .Shape = {.Form = Box, .BoxSize = {0.8f * size, 0.1f * size, 0.8f * size}},
+          .StartLifetime = {1.5f, 3.5f},
+          .StartSpeed = {2, 5},
+          .StartSize = {0.025f * size, 0.05f * size},
           .StartColor = Color::Hex(0xffb040),
-          .Acceleration = kUp * (1.5f + 0.2f * size),
-          .Drag = 0.5f,
+          .Acceleration = Vec3(0.5f, 2 + 0.25f * size, 0.2f),
+          .Drag = 0.6f,
           .AlphaOverLife = {{0, 1}, {0.7f, 0.8f}, {1, 0}},
           .Surface = Spark()};
 }
 
 ParticleSettings FireSmoke(float size) {
   return {.MaxParticles = 300,
-          .EmissionRate = 5 + 0.8f * size,
-          .Shape = {.Form = Box, .BoxSize = {0.7f * size, 0.1f * size, 0.7f * size}},
-          .StartLifetime = {6, 9},
-          .StartSpeed = 0,
-          .StartSize = {0.5f * size, 0.8f * size},
-          .StartColor = {kSoot.WithAlpha(0.75f), Color::Hex(0x6a6560, 0.6f)},
+          .EmissionRate = 4 + 0.5f * size,
+          .Shape = {.Form = Box, .BoxSize = {0.6f * size, 0.2f * size, 0.6f * size}},
+          .StartLifetime = {7, 10},
+          .StartSpeed = {1, 2},
+          .StartSize = {0.45f * size, 0.7f * size},
+          .StartColor = {Color::Hex(0x3c3733, 0.6f), Color::Hex(0x77716a, 0.5f)},
           .Spin = {-15, 15},
-          .Acceleration = Vec3(0.12f, 0.9f, 0.05f) * (1 + 0.1f * size),
-          .Drag = 0.35f,
-          .SizeOverLife = {{0, 0.5f}, {1, 3.2f}},
-          .AlphaOverLife = {{0, 0}, {0.1f, 1}, {0.6f, 0.7f}, {1, 0}},
+          .Acceleration = Vec3(0.35f, 1.1f, 0.15f) * (1 + 0.08f * size),
+          .Drag = 0.3f,
+          .SizeOverLife = {{0, 0.4f}, {1, 3.4f}},
+          .AlphaOverLife = {{0, 0}, {0.12f, 1}, {0.6f, 0.6f}, {1, 0}},
           .Facing = ParticleFacing::Upright};
 }
 
@@ -98,20 +97,20 @@ ParticleSettings TrailSmoke(float size) {
 }
 
 ParticleSettings FallingWater(float size) {
-  return Waiting({.MaxParticles = 900,
-                  .EmissionRate = 160,
-                  .Shape = {.Form = Sphere, .Radius = 0.3f * size},
-                  .StartLifetime = {1.2f, 2.2f},
-                  .StartSpeed = {0.5f, 2},
-                  .StartSize = {0.25f * size, 0.6f * size},
-                  .StartColor = {Color::Hex(0xe8f6ff, 0.8f), Color::Hex(0xa9d6f0, 0.6f)},
+  return Waiting({.MaxParticles = 1500,
+                  .EmissionRate = 260,
+                  .Shape = {.Form = Cone, .Radius = 0.35f * size, .Angle = 12},
+                  .StartLifetime = {1.4f, 2.4f},
+                  .StartSpeed = {2, 5},
+                  .StartSize = {0.3f * size, 0.6f * size},
+                  .StartColor = {Color::Hex(0xf4fbff, 0.9f), Color::Hex(0xb8def5, 0.75f)},
                   .InheritedVelocity = 0.9f,
                   .Acceleration = kFalling,
-                  .Drag = 0.4f,
-                  .SizeOverLife = {{0, 0.5f}, {1, 2.4f}},
-                  .AlphaOverLife = {{0, 0.9f}, {0.7f, 0.7f}, {1, 0}},
+                  .Drag = 0.5f,
+                  .SizeOverLife = {{0, 0.5f}, {0.6f, 1.6f}, {1, 3}},
+                  .AlphaOverLife = {{0, 1}, {0.7f, 0.7f}, {1, 0}},
                   .Facing = ParticleFacing::Stretched,
-                  .StretchSeconds = 0.08f});
+                  .StretchSeconds = 0.06f});
 }
 
 ParticleSettings ScoopSpray(float size) {

@@ -1,6 +1,11 @@
 #include "content/missions/spots.h"
+#include "content/player/controls/control_keys.h"
+#include "missions/actors/bucket.h"
+#include "missions/actors/canadair_fire.h"
 #include "missions/blocks/rings.h"
-#include "player/character/character.h"
+#include "missions/scripts/canadair_main.h"
+#include "player/control_manager.h"
+#include "player/widgets/ctrl_button.h"
 #include "playtest/foot_pilot.h"
 #include "playtest/helicopter_stick.h"
 #include "playtest/missions/helicopter_legs.h"
@@ -55,12 +60,87 @@ void BailOutOntoThePad(MissionRun& run) {
   run.Play.Await("the win", 10, [&] { return run.IsOver(); });
 }
 
+/// Hovers until the tool hangs still below, and gives the metres from the helicopter down to it.
+float SettleTool(HelicopterPilot& pilot, const Object& tool) {
+  const Vec3 spot = Here();
+  const RigidBody& body = *tool.Get<RigidBody>();
+  pilot.Until(
+      "letting the tool settle", 60,
+      [&] {
+        return Length(Utils::ProjectXZ(tool.Position() - Here())) < 1 &&
+               Length(body.Velocity()) < 1;
+      },
+      [&] { HelicopterPilot::SteerToHover(spot); });
+  return Here().y - tool.Position().y;
+}
+
+/// Holds it over a point, so that a tool that hangs that far below is `above` metres over it.
+void SteerToolOver(Vec3 point, float hang, float above) {
+  HelicopterPilot::SteerToHover(point + kUp * (hang + above), {10, 0});
+}
+
+/// The water button, whatever it shows now.
+void SetWater(HelicopterPilot& pilot, bool on) {
+  if (Config::MyControl->goActionHeliWaterBT->onOff != on) pilot.Tap(keys::kHelicopterAction.Pad);
+}
+
+void FillBucket(MissionRun& run, HelicopterPilot& pilot) {
+  const auto& script = run.Script<CanadairMain>();
+  const Object& bucket = script.myBucket->Owner();
+  const Vec3 water = script.DestinationPos1->Position();
+  pilot.FlyTo(water + kUp * 30.0f, {40});
+  pilot.HoverAt(water + kUp * 25.0f, 2);
+  const float hang = SettleTool(pilot, bucket);
+  pilot.Until(
+      "filling the bucket", 60, [&] { return script.myBucket->FillwaterCL >= 1; },
+      [&] { SteerToolOver(water, hang, -1.5f); });
+}
+
+void DouseFires(MissionRun& run, HelicopterPilot& pilot) {
+  const auto& script = run.Script<CanadairMain>();
+  const Object& bucket = script.myBucket->Owner();
+  for (const Ref<CanadairFire>& fire : script.allChildren) {
+    if (script.isMissionOK || run.IsOver()) return;
+    const Vec3 ground = fire->Owner().Position();
+    const bool first = fire == script.allChildren.front();
+    // It stands off to let the bucket settle, and opens it on the way in.
+    const Vec3 off = ground + Normalized(Utils::ProjectXZ(Here() - ground)) * 60.0f;
+    pilot.FlyTo(off + kUp * 40.0f, {40});
+    pilot.HoverAt(off + kUp * 40.0f, 2);
+    const float hang = SettleTool(pilot, bucket);
+    const auto over = [&] { SteerToolOver(ground, hang, 7); };
+    pilot.Until(
+        "nearing the fire", 60, [&] { return Length(Utils::ProjectXZ(ground - Here())) < 30; },
+        over);
+    SetWater(pilot, true);
+    if (first)
+      pilot.Until(
+          "nearing the fire", 10, [&] { return fire->isPlayerIn; }, over);
+    if (first) run.Photograph();
+    pilot.Until(
+        "dousing the fire", 40, [&] { return fire->isLife <= 0; }, over);
+    SetWater(pilot, false);
+  }
+}
+
+void FightTheFire(MissionRun& run) {
+  HelicopterPilot pilot = LiftOff(run);
+  const MissionScript& script = run.Script();
+  FlyThrough(pilot, script.Star1Pos, {25, 8});
+  FillBucket(run, pilot);
+  pilot.LiftOff(20);
+  FlyThrough(pilot, script.Star2Pos, {25, 8});
+  DouseFires(run, pilot);
+  LandAtFinish(run, pilot);
+}
+
 }  // namespace
 
 PlanBook HelicopterPlans() {
   return {
       {"TutorialHeli", {RingsAndLanding, {{"You have missed a checkpoint...", SkipARing}}}},
       {"EmergencyCopter", {BailOutOntoThePad, {{"You have missed a checkpoint...", SkipARing}}}},
+      {"CanadairMain", {FightTheFire}},
   };
 }
 

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/scene.h"
+
+namespace vandrel {
+
+class CanadairFire;
+
+/// A fire `size` metres across on the ground at `at`: flames, embers, smoke and its roar, a column
+/// of air above it for the bucket, and its deadly core "FireCol".
+CanadairFire& AddFire(Object& container, Vec3 at, float size);
+
+}  // namespace vandrel
