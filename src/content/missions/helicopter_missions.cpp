@@ -6,11 +6,13 @@
 #include "content/missions/spots.h"
 #include "content/missions/stages.h"
 #include "content/screens/cues.h"
+#include "missions/actors/aimant.h"
 #include "missions/actors/bucket.h"
 #include "missions/actors/canadair_fire.h"
 #include "missions/blocks/checklist.h"
 #include "missions/blocks/zones.h"
 #include "missions/scripts/canadair_main.h"
+#include "missions/scripts/docker_main.h"
 #include "missions/scripts/emergency_copter.h"
 #include "missions/scripts/tutorial_heli.h"
 #include "world/blinkers.h"
@@ -98,6 +100,33 @@ void BuildForestFire(Object& root, const Table& mission) {
   if (mission.Has("slow")) AddSlowZones(script, mission["slow"]);
 }
 
+/// The magnet, the loads' platform, and the markers over the loads and over the platform.
+DockerEnd& AddMagnetAndPlatform(MagnetMission& script, const Table& mission, Vec3 loads) {
+  Object& root = script.Owner();
+  script.MyAimant = AddMagnet(root);
+  script.MyAimant->GetAttachEvent.Subscribe(script, &MagnetMission::EventGetAttach);
+  const Pose at = ReadSpot(mission["platform"]["at"]);
+  DockerEnd& platform = AddPlatform(root, at, mission["platform"]["size"].Float(8, 60));
+  platform.SetOneMoreTrashEvent.Subscribe(script, &MagnetMission::EventGetOneMoreTrash);
+  script.DestinationPos1 = AddMarker(root, "Loads", loads, theme::kAmber);
+  script.DestinationPos2 = AddMarker(root, "Platform", at.Position, theme::kSun);
+  script.DestinationPos3 = HelipadMarker(script);
+  if (mission.Has("slow")) AddSlowZones(script, mission["slow"]);
+  return platform;
+}
+
+void BuildContainerLift(Object& root, const Table& mission) {
+  auto& script = AddHelicopterScript<DockerMain>(root, mission);
+  if (!script.Star2Pos) mission.Refuse("two bonus stars");
+  const std::vector<Table> spots = mission["containers"]["at"].Rows();
+  if (spots.empty()) mission["containers"]["at"].Refuse("at least one container");
+  const float length = mission["containers"]["length"].Float(3, 14);
+  int paint = 0;
+  for (const Table& spot : spots) AddContainer(root, ReadSpot(spot), length, paint++);
+  AddMagnetAndPlatform(script, mission, ReadSpot(spots.front()).Position);
+  script.MyAimant->GetTwoInSameTimeEvent.Subscribe(script, &DockerMain::EventGetTwoInSameTime);
+}
+
 }  // namespace
 
 StageBuilders HelicopterStages() {
@@ -105,6 +134,7 @@ StageBuilders HelicopterStages() {
       {"TutorialHeli", BuildRotorSchool},
       {"EmergencyCopter", BuildCliffRescue},
       {"CanadairMain", BuildForestFire},
+      {"DockerMain", BuildContainerLift},
   };
 }
 

@@ -4,12 +4,21 @@
 
 namespace vandrel {
 
+class Aimant;
 class Bucket;
-class SlungTool;
+class CanMagnet;
+class DockerEnd;
 
-/// A rope of links below a new rig object under `parent`, with `tool` hung at its end. `Tool` is
-/// added to the tool's object, on SlungToolLayer. Until the rig is brought under a helicopter, the
-/// rope lies along the ground.
+// Each tool hangs at the end of a rope, on a rig of its own below `parent`. Until the rig is
+// brought under a helicopter, the rope lies along the ground.
+
 Bucket& AddBucket(Object& parent);
+Aimant& AddMagnet(Object& parent);
+
+/// A shipping container `length` metres long, in a paint of its own, that the magnet can carry.
+CanMagnet& AddContainer(Object& parent, const Pose& at, float length, int paint);
+
+/// A square platform `size` metres across, on which loads are set down.
+DockerEnd& AddPlatform(Object& parent, const Pose& at, float size);
 
 }  // namespace vandrel

@@ -17,7 +17,6 @@ class CanadairMain : public SlungToolMission {
   int nbFireExtinguish = 0;
   int Step = 0;                 ///< no rule reads it
   bool onceHelpOnFire = false;  ///< the hint for the water button has been shown
-  Ref<Object> DestinationPos1, DestinationPos2, DestinationPos3;  ///< the water, fires and helipad
   Ref<Bucket> myBucket;
   std::vector<Ref<CanadairFire>> allChildren;
   Ref<AudioSource> audioHelp;  ///< optional: a call for help as the helicopter nears the fires

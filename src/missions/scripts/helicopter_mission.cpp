@@ -1,8 +1,10 @@
 #include "missions/scripts/helicopter_mission.h"
 
+#include "missions/actors/aimant.h"
 #include "missions/mission_one.h"
 #include "missions/vandrel.h"
 #include "player/camera/camera_move.h"
+#include "player/widgets/ctrl_button.h"
 #include "ui/hud/map_gui.h"
 #include "world/blinkers.h"
 
@@ -54,6 +56,38 @@ void SlungToolMission::TakeActionButton(ControlManager::HeliButtons buttons) {
 
 void SlungToolMission::OnDisable() {
   if (hooked_) hooked_->onActionBT.Unsubscribe(*this);
+}
+
+void MagnetMission::EventGetAttach() {
+  if (Step == 0) Step = 1;
+}
+
+void MagnetMission::EventGetOneMoreTrash(bool ok) {
+  if (ok) isMissionOK = true;
+}
+
+void MagnetMission::EventSlowOut() {
+  GoalSpeed = MissionSpeed();
+  CurrentCameraAngle = Camera_Angle_Fast;
+}
+
+void MagnetMission::TakeMagnet() {
+  isMissionOK = false;
+  Step = 0;
+  HideMarkers({DestinationPos1, DestinationPos2, DestinationPos3});
+  BlinkHelipad(false);
+  TakeActionButton(ControlManager::HeliButtons::Magnet);
+  Controls().goActionHeliDockerBT->SetState(false, true);
+  Heli().MissionReduceTurn = 0.63f;
+}
+
+void MagnetMission::PointAtHelipad() {
+  BlinkHelipad(true);
+  PointAt(DestinationPos3, DestinationPos2);
+}
+
+void MagnetMission::OnActionBT(bool on) {
+  if (!on) MyAimant->DettachObj();
 }
 
 }  // namespace vandrel

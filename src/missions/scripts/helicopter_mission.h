@@ -29,6 +29,10 @@ class SlungToolMission : public HelicopterMission {
   float Camera_Angle_Slow = 22;  ///< degrees, inside a slow zone
   float Camera_Up = -4;          ///< metres, once high above the ground
 
+  /// Where the tool is used first and next, and the helipad; each shown while it is the place to
+  /// go.
+  Ref<Object> DestinationPos1, DestinationPos2, DestinationPos3;
+
   float CurrentCameraAngle = 0;  ///< degrees
   float CurrentSpeed = 0;        ///< m/s, the cap applied now
   float GoalSpeed = 0;           ///< m/s
@@ -51,6 +55,27 @@ class SlungToolMission : public HelicopterMission {
 
  private:
   Ref<HelicopterPhysics> hooked_;
+};
+
+class Aimant;
+
+/// A slung-magnet mission: take a load, set it down on the platform, land on the helipad.
+class MagnetMission : public SlungToolMission {
+ public:
+  float Camera_Angle_Fast = 15;  ///< degrees, once out of a slow zone
+  int Step = 0;                  ///< 1 once the magnet has first taken something
+  Ref<Aimant> MyAimant;
+
+  void EventGetAttach();
+  void EventGetOneMoreTrash(bool ok);
+  void EventSlowOut() override;
+
+ protected:
+  /// Sets the magnet's button going, and hides the markers and the helipad's blinking.
+  void TakeMagnet();
+  /// Lit, and on the map, once the load is down.
+  void PointAtHelipad();
+  void OnActionBT(bool on) override;
 };
 
 }  // namespace vandrel

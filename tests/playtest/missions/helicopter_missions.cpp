@@ -1,9 +1,11 @@
 #include "content/missions/spots.h"
 #include "content/player/controls/control_keys.h"
+#include "missions/actors/aimant.h"
 #include "missions/actors/bucket.h"
 #include "missions/actors/canadair_fire.h"
 #include "missions/blocks/rings.h"
 #include "missions/scripts/canadair_main.h"
+#include "missions/scripts/docker_main.h"
 #include "player/control_manager.h"
 #include "player/widgets/ctrl_button.h"
 #include "playtest/foot_pilot.h"
@@ -134,6 +136,47 @@ void FightTheFire(MissionRun& run) {
   LandAtFinish(run, pilot);
 }
 
+/// Lowers the magnet onto a load that lies at `ground`, `tall` metres high, until it holds one.
+void TakeLoad(MissionRun& run, HelicopterPilot& pilot, Vec3 ground, float tall) {
+  const auto& script = run.Script<MagnetMission>();
+  const Object& magnet = script.MyAimant->Owner();
+  pilot.FlyTo(ground + kUp * 40.0f, {36});
+  pilot.HoverAt(ground + kUp * 35.0f, 2);
+  const float hang = SettleTool(pilot, magnet);
+  pilot.Until(
+      "lowering the magnet", 60, [&] { return script.MyAimant->isMagnet; },
+      [&] { SteerToolOver(ground, hang, tall - 0.3f); });
+  pilot.LiftOff(20);
+}
+
+/// Sets what the magnet holds down on the platform, and lets go.
+void DeliverLoad(MissionRun& run, HelicopterPilot& pilot, Vec3 platform) {
+  const auto& script = run.Script<MagnetMission>();
+  const Object& load = script.MyAimant->AttachedObj.front()->Owner();
+  pilot.FlyTo(platform + kUp * 40.0f, {36});
+  pilot.HoverAt(platform + kUp * 40.0f, 2);
+  const float hang = SettleTool(pilot, load);
+  const auto over = [&] { SteerToolOver(platform, hang, 1.5f); };
+  pilot.Until(
+      "setting the load down", 60,
+      [&] { return Distance(load.Position(), platform + kUp * 1.5f) < 1.5f; }, over);
+  run.Photograph();
+  pilot.Tap(keys::kHelicopterAction.Pad);
+  pilot.Until(
+      "the load to be counted", 10, [&] { return script.isMissionOK; }, over);
+  pilot.LiftOff(15);
+}
+
+void LiftContainer(MissionRun& run) {
+  HelicopterPilot pilot = LiftOff(run);
+  const auto& script = run.Script<DockerMain>();
+  TakeLoad(run, pilot, script.DestinationPos1->Position(), 2.6f);
+  FlyThrough(pilot, script.Star1Pos, {25, 8});
+  FlyThrough(pilot, script.Star2Pos, {25, 8});
+  DeliverLoad(run, pilot, script.DestinationPos2->Position());
+  LandAtFinish(run, pilot);
+}
+
 }  // namespace
 
 PlanBook HelicopterPlans() {
@@ -141,6 +184,7 @@ PlanBook HelicopterPlans() {
       {"TutorialHeli", {RingsAndLanding, {{"You have missed a checkpoint...", SkipARing}}}},
       {"EmergencyCopter", {BailOutOntoThePad, {{"You have missed a checkpoint...", SkipARing}}}},
       {"CanadairMain", {FightTheFire}},
+      {"DockerMain", {LiftContainer}},
   };
 }
 
