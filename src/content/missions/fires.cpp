@@ -3,6 +3,7 @@
 #include "content/kit/mesh_builder.h"
 #include "content/missions/mission_effects.h"
 #include "content/screens/cues.h"
+#include "missions/actors/bucket_aircraft.h"
 #include "missions/actors/canadair_fire.h"
 #include "platform/physics.h"
 #include "platform/render.h"
@@ -65,6 +66,25 @@ CanadairFire& AddFire(Object& container, Vec3 at, float size) {
   fire.audioFire->MinDistance = 25;
   fire.audioFire->MaxDistance = 600;
   return fire;
+}
+
+CanadairFireGroup& AddFireGroup(Object& container, Vec3 at, float size) {
+  Object& object = container.AddChild("Fire group", at);
+  AddScorch(object, size);
+  auto& group = object.Add<CanadairFireGroup>();
+  Object& flames = object.AddChild("Flames", kUp * 0.5f);
+  group.effectFlame = flames.Add<ParticleSystem>(Flames(size));
+  flames.AddChild("Embers").Add<ParticleSystem>(Embers(size));
+  group.flameSizeInit = group.effectFlame->StartSize.Max;
+  group.effectSmoke = object.AddChild("Smoke", kUp * size).Add<ParticleSystem>(FireSmoke(size));
+  group.smokeEmissionInit = group.effectSmoke->EmissionRate.Max;
+
+  auto& roar = AddCue(object, FireRoar(), 0.8f);
+  roar.Loop = roar.PlayOnWake = true;
+  roar.SpatialBlend = 1;
+  roar.MinDistance = 40;
+  roar.MaxDistance = 900;
+  return group;
 }
 
 }  // namespace vandrel

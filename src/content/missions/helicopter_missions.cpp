@@ -8,9 +8,11 @@
 #include "content/screens/cues.h"
 #include "missions/actors/aimant.h"
 #include "missions/actors/bucket.h"
+#include "missions/actors/bucket_aircraft.h"
 #include "missions/actors/canadair_fire.h"
 #include "missions/blocks/checklist.h"
 #include "missions/blocks/zones.h"
+#include "missions/scripts/canadair_aircraft.h"
 #include "missions/scripts/canadair_main.h"
 #include "missions/scripts/docker_main.h"
 #include "missions/scripts/emergency_copter.h"
@@ -45,7 +47,8 @@ Object& HelipadMarker(const MissionScript& script) {
 
 /// {"at": spot, "size": [width, height, length], "speed": m/s} for each. The camera looks down
 /// more steeply inside.
-void AddSlowZones(SlungToolMission& script, const Table& zones) {
+template <class Script>
+void AddSlowZones(Script& script, const Table& zones) {
   for (const Table& row : zones.Rows()) {
     const Pose at = ReadSpot(row["at"]);
     Object& zone = script.Owner().AddChild("Slow zone", at.Position, at.Rotation);
@@ -53,9 +56,9 @@ void AddSlowZones(SlungToolMission& script, const Table& zones) {
     box.Size = row["size"].As<Vec3>();
     box.SetTrigger(true);
     auto& slow = zone.Add<SlowTrigger>();
-    slow.SlowSpeed = row["speed"].Float(5, 100);
-    slow.SlownInEvent.Subscribe(script, &SlungToolMission::EventSlowIn);
-    slow.SlowOutEvent.Subscribe(script, &SlungToolMission::EventSlowOut);
+    slow.SlowSpeed = row["speed"].Float(5, 150);
+    slow.SlownInEvent.Subscribe(script, &Script::EventSlowIn);
+    slow.SlowOutEvent.Subscribe(script, &Script::EventSlowOut);
   }
 }
 
@@ -127,14 +130,61 @@ void BuildContainerLift(Object& root, const Table& mission) {
   script.MyAimant->GetTwoInSameTimeEvent.Subscribe(script, &DockerMain::EventGetTwoInSameTime);
 }
 
+/// Follows the aeroplane a little below it, and meets the fire zone's triggers.
+BucketAircraft& AddTank(Object& root) {
+  Object& object = root.AddChild("Tank");
+  object.Add<RigidBody>().SetKinematic(true);
+  auto& reach = object.Add<SphereCollider>();
+  reach.Radius = 3;
+  reach.SetTrigger(true);
+  auto& tank = object.Add<BucketAircraft>();
+  tank.audioWaterfall = AddCue(object, PouringWater(), 0.7f);
+  tank.audioWaterfall->Loop = true;
+  tank.audioGetWaterIdle = AddCue(object, PouringWater(), 0.5f);
+  tank.audioGetWaterIdle->Loop = true;
+  tank.audioGetWaterIdle->Pitch = 0.7f;
+  Object& fall = object.AddChild("Waterfall", {0, -0.5f, -1}, LookRotation(-kUp));
+  tank.WaterFall = fall.Add<ParticleSystem>(FallingWater(6));
+  Object& spray = object.AddChild("Spray", {0, -0.5f, -2}, LookRotation(kUp));
+  tank.Spray = spray.Add<ParticleSystem>(ScoopSpray(3));
+  return tank;
+}
+
+void BuildWaterBomber(Object& root, const Table& mission) {
+  auto& script = AddScript<CanadairAircraft>(root, mission);
+  if (!script.Star2Pos) mission.Refuse("two bonus stars");
+
+  const Table& fire = mission["fire"];
+  const Pose zone_at = ReadSpot(fire["at"]);
+  Object& zone = root.AddChild("Fire zone", zone_at.Position, zone_at.Rotation);
+  zone.SetTag("Fire");
+  auto& box = zone.Add<BoxCollider>();
+  box.Size = fire["size"].As<Vec3>();
+  box.Center = {0, box.Size.y / 2 - 20, 0};
+  box.SetTrigger(true);
+
+  const std::vector<Table> spots = fire["groups"].Rows();
+  if (spots.empty()) fire["groups"].Refuse("at least one fire group");
+  Object& groups = root.AddChild("Fire groups");
+  for (const Table& spot : spots) {
+    AddFireGroup(groups, ReadSpot(spot).Position, fire["group_size"].Float(4, 40));
+  }
+  script.AllFireContainer = groups;
+  script.DestinationPos1 = AddMarker(root, "Fire", zone_at.Position, theme::kBrick);
+  script.DestinationPos2 =
+      AddMarker(root, "Landing", ReadSpot(mission["landing"]).Position, theme::kSky);
+  script.myBucket = AddTank(root);
+  script.myBucket->myCanadairMission = script;
+  if (mission.Has("slow")) AddSlowZones(script, mission["slow"]);
+}
+
 }  // namespace
 
 StageBuilders HelicopterStages() {
   return {
-      {"TutorialHeli", BuildRotorSchool},
-      {"EmergencyCopter", BuildCliffRescue},
-      {"CanadairMain", BuildForestFire},
-      {"DockerMain", BuildContainerLift},
+      {"TutorialHeli", BuildRotorSchool},     {"EmergencyCopter", BuildCliffRescue},
+      {"CanadairMain", BuildForestFire},      {"DockerMain", BuildContainerLift},
+      {"CanadairAircraft", BuildWaterBomber},
   };
 }
 

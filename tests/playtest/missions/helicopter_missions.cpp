@@ -1,17 +1,23 @@
+#include "content/island/island.h"
 #include "content/missions/spots.h"
 #include "content/player/controls/control_keys.h"
 #include "missions/actors/aimant.h"
 #include "missions/actors/bucket.h"
+#include "missions/actors/bucket_aircraft.h"
 #include "missions/actors/canadair_fire.h"
 #include "missions/blocks/rings.h"
+#include "missions/scripts/canadair_aircraft.h"
 #include "missions/scripts/canadair_main.h"
 #include "missions/scripts/docker_main.h"
 #include "player/control_manager.h"
 #include "player/widgets/ctrl_button.h"
+#include "playtest/aeroplane_stick.h"
 #include "playtest/foot_pilot.h"
 #include "playtest/helicopter_stick.h"
+#include "playtest/missions/aeroplane_legs.h"
 #include "playtest/missions/helicopter_legs.h"
 #include "playtest/missions/plans.h"
+#include "playtest/runner.h"
 #include "vehicles/helicopter/helicopter_physics.h"
 
 namespace vandrel {
@@ -177,6 +183,52 @@ void LiftContainer(MissionRun& run) {
   LandAtFinish(run, pilot);
 }
 
+Vec3 PlaneHere() { return FlownAeroplane().Owner().Position(); }
+
+/// Passes low over the fire zone, to and fro, with the water on while the tank is over it.
+void BombFire(MissionRun& run, AeroplanePilot& pilot) {
+  const auto& script = run.Script<CanadairAircraft>();
+  const BucketAircraft& tank = *script.myBucket;
+  const Vec3 fire = script.DestinationPos1->Position();
+  const Vec3 across = Normalized(Utils::ProjectXZ(fire - PlaneHere()));
+  Vec3 from = fire - across * 450.0f + kUp * 45.0f, to = fire + across * 450.0f + kUp * 45.0f;
+  const FlightStyle low{0.8f, 25};
+  for (int pass = 0; !script.isMissionOK && !run.IsOver(); ++pass) {
+    if (pass > 6) throw CaseFailure("the fire outlasted six passes");
+    pilot.FlyAlong(from, from + (to - from) * 0.3f, low);
+    pilot.Until(
+        "reaching the fire", 30, [&] { return tank.isInFire; },
+        [&] { AeroplanePilot::SteerAlong(from, to, low); });
+    pilot.Tap(keys::kAeroplaneAction.Pad);
+    if (pass == 0) {
+      const double shot = Time::Now() + 1.5;
+      pilot.Until(
+          "dropping water", 5, [&] { return Time::Now() >= shot || !tank.isInFire; },
+          [&] { AeroplanePilot::SteerAlong(from, to, low); });
+      run.Photograph();
+    }
+    pilot.Until(
+        "dropping water", 30, [&] { return !tank.isInFire || script.isMissionOK; },
+        [&] { AeroplanePilot::SteerAlong(from, to, low); });
+    if (tank.isEjectWater) pilot.Tap(keys::kAeroplaneAction.Pad);
+    pilot.FlyAlong(from, to, low);
+    std::swap(from, to);
+  }
+}
+
+void WaterBomber(MissionRun& run) {
+  auto pilot = run.Hire<AeroplanePilot>();
+  const Runway lake = FromNearerEnd(Island().WaterLaneNamed("lake"), PlaneHere());
+  pilot.TakeOff(lake);
+  const MissionScript& script = run.Script();
+  FlyThrough(pilot, script.Star1Pos, {0.8f, 30});
+  FlyThrough(pilot, script.Star2Pos, {0.8f, 30});
+  BombFire(run, pilot);
+  pilot.Land(FromNearerEnd(lake, PlaneHere()));
+  pilot.Stop();
+  run.Play.Await("the win", 10, [&] { return run.IsOver(); });
+}
+
 }  // namespace
 
 PlanBook HelicopterPlans() {
@@ -185,6 +237,7 @@ PlanBook HelicopterPlans() {
       {"EmergencyCopter", {BailOutOntoThePad, {{"You have missed a checkpoint...", SkipARing}}}},
       {"CanadairMain", {FightTheFire}},
       {"DockerMain", {LiftContainer}},
+      {"CanadairAircraft", {WaterBomber}},
   };
 }
 
