@@ -6,6 +6,7 @@
 #include "content/missions/spots.h"
 #include "content/missions/stages.h"
 #include "content/screens/cues.h"
+#include "content/vehicles/cars/car.h"
 #include "missions/actors/aimant.h"
 #include "missions/actors/bucket.h"
 #include "missions/actors/bucket_aircraft.h"
@@ -14,6 +15,7 @@
 #include "missions/blocks/zones.h"
 #include "missions/scripts/canadair_aircraft.h"
 #include "missions/scripts/canadair_main.h"
+#include "missions/scripts/docker_accident.h"
 #include "missions/scripts/docker_main.h"
 #include "missions/scripts/emergency_copter.h"
 #include "missions/scripts/tutorial_heli.h"
@@ -178,13 +180,51 @@ void BuildWaterBomber(Object& root, const Table& mission) {
   if (mission.Has("slow")) AddSlowZones(script, mission["slow"]);
 }
 
+/// A crashed car, burning, that the magnet can carry.
+CanMagnet& AddWreck(Object& root, const Table& wreck, Ref<ParticleSystem>& fire) {
+  const Pose at = ReadSpot(wreck["at"]);
+  Object& object = root.AddChild("Wreck", at.Position + kUp * 0.05f, at.Rotation);
+  object.SetTag("Aimant");
+  const auto id = static_cast<Config::CarEnum>(wreck["car"].Int(101, 109));
+  Object& look = object.AddChild("Model", kUp * -DesignOf(id).Ground, FromEuler({4, 0, -7}));
+  AddCarModel(look, id);
+
+  auto& box = object.Add<BoxCollider>();
+  box.Center = {0, 0.75f, 0};
+  box.Size = {1.9f, 1.5f, 4.4f};
+  object.Add<RigidBody>().SetMass(80);
+  auto& reach = object.AddChild("Reach").Add<BoxCollider>();
+  reach.Center = {0, 1.5f, 0};
+  reach.Size = {5, 4, 7.5f};
+  reach.SetTrigger(true);
+
+  auto& can = object.Add<CanMagnet>();
+  can.colorActive = Color::Hex(0xb6ff7a);
+  can.meshColor = look.GetBelow<MeshRenderer>();
+  object.Add<AudioSource>().Clip = MetalClank();
+
+  Object& blaze = object.AddChild("Fire", kUp * 0.6f);
+  fire = blaze.Add<ParticleSystem>(Flames(6));
+  blaze.AddChild("Smoke", kUp * 3.0f).Add<ParticleSystem>(FireSmoke(7));
+  blaze.AddChild("Embers").Add<ParticleSystem>(Embers(5));
+  return can;
+}
+
+void BuildSalvage(Object& root, const Table& mission) {
+  auto& script = AddHelicopterScript<DockerAccident>(root, mission);
+  if (!script.Star1Pos) mission.Refuse("a bonus star");
+  script.TimeLeft = mission["seconds"].Float(10, 600);
+  const CanMagnet& wreck = AddWreck(root, mission["wreck"], script.particleFire);
+  AddMagnetAndPlatform(script, mission, wreck.Owner().Position());
+}
+
 }  // namespace
 
 StageBuilders HelicopterStages() {
   return {
       {"TutorialHeli", BuildRotorSchool},     {"EmergencyCopter", BuildCliffRescue},
       {"CanadairMain", BuildForestFire},      {"DockerMain", BuildContainerLift},
-      {"CanadairAircraft", BuildWaterBomber},
+      {"CanadairAircraft", BuildWaterBomber}, {"DockerAccident", BuildSalvage},
   };
 }
 

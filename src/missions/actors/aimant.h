@@ -19,7 +19,7 @@ class CanMagnet : public Component {
   float countBeforeConnect = 0;  ///< seconds before it can be taken again
   float massFly = 8;             ///< kg while carried
   float massGround = 80;         ///< kg once let go
-  Ref<MeshRenderer> meshColor;   ///< left empty, its own
+  Ref<MeshRenderer> meshColor;   ///< left empty, its own, if it has one
   Ref<RigidBody> thisBody;
   bool isTrigerred = false;  ///< the magnet is inside its trigger
   Ref<AudioSource> myAudio;  ///< its knocks
@@ -35,7 +35,9 @@ class CanMagnet : public Component {
   void OnCollisionEnter(const Collision& collision) override;
 
  private:
-  void SetColor(Color color) { meshColor->OwnSurface().Tint = color; }
+  void SetColor(Color color) {
+    if (meshColor) meshColor->OwnSurface().Tint = color;
+  }
 };
 
 /// A magnet slung under a helicopter. It takes whatever it touches that it can carry, and lets

@@ -66,7 +66,7 @@ class MagnetMission : public SlungToolMission {
   int Step = 0;                  ///< 1 once the magnet has first taken something
   Ref<Aimant> MyAimant;
 
-  void EventGetAttach();
+  virtual void EventGetAttach();
   void EventGetOneMoreTrash(bool ok);
   void EventSlowOut() override;
 

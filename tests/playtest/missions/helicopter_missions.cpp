@@ -8,6 +8,7 @@
 #include "missions/blocks/rings.h"
 #include "missions/scripts/canadair_aircraft.h"
 #include "missions/scripts/canadair_main.h"
+#include "missions/scripts/docker_accident.h"
 #include "missions/scripts/docker_main.h"
 #include "player/control_manager.h"
 #include "player/widgets/ctrl_button.h"
@@ -75,8 +76,8 @@ float SettleTool(HelicopterPilot& pilot, const Object& tool) {
   pilot.Until(
       "letting the tool settle", 60,
       [&] {
-        return Length(Utils::ProjectXZ(tool.Position() - Here())) < 1 &&
-               Length(body.Velocity()) < 1;
+        return Length(Utils::ProjectXZ(tool.Position() - Here())) < 1.5f &&
+               Length(body.Velocity()) < 1.5f;
       },
       [&] { HelicopterPilot::SteerToHover(spot); });
   return Here().y - tool.Position().y;
@@ -143,9 +144,14 @@ void FightTheFire(MissionRun& run) {
 }
 
 /// Lowers the magnet onto a load that lies at `ground`, `tall` metres high, until it holds one.
-void TakeLoad(MissionRun& run, HelicopterPilot& pilot, Vec3 ground, float tall) {
+void TakeLoad(MissionRun& run, HelicopterPilot& pilot, Vec3 ground, float tall,
+              bool photograph = false) {
   const auto& script = run.Script<MagnetMission>();
   const Object& magnet = script.MyAimant->Owner();
+  if (photograph) {
+    pilot.FlyTo(ground + kUp * 40.0f, {36}, 55);
+    run.Photograph();
+  }
   pilot.FlyTo(ground + kUp * 40.0f, {36});
   pilot.HoverAt(ground + kUp * 35.0f, 2);
   const float hang = SettleTool(pilot, magnet);
@@ -156,21 +162,26 @@ void TakeLoad(MissionRun& run, HelicopterPilot& pilot, Vec3 ground, float tall) 
 }
 
 /// Sets what the magnet holds down on the platform, and lets go.
-void DeliverLoad(MissionRun& run, HelicopterPilot& pilot, Vec3 platform) {
+void DeliverLoad(MissionRun& run, HelicopterPilot& pilot, Vec3 platform, bool photograph = false) {
   const auto& script = run.Script<MagnetMission>();
   const Object& load = script.MyAimant->AttachedObj.front()->Owner();
   pilot.FlyTo(platform + kUp * 40.0f, {36});
-  pilot.HoverAt(platform + kUp * 40.0f, 2);
-  const float hang = SettleTool(pilot, load);
-  const auto over = [&] { SteerToolOver(platform, hang, 1.5f); };
+  // It sinks over the platform until the load nearly touches it.
+  const auto over = [&] {
+    const float height = std::max(Here().y - platform.y - 3, 8.0f);
+    HelicopterPilot::SteerToHover(platform + kUp * height, {10, 0});
+  };
   pilot.Until(
       "setting the load down", 60,
-      [&] { return Distance(load.Position(), platform + kUp * 1.5f) < 1.5f; }, over);
-  run.Photograph();
+      [&] {
+        const Vec3 off = load.Position() - platform;
+        return Length(Utils::ProjectXZ(off)) < 5 && off.y < 3;
+      },
+      over);
+  if (photograph) run.Photograph();
   pilot.Tap(keys::kHelicopterAction.Pad);
   pilot.Until(
       "the load to be counted", 10, [&] { return script.isMissionOK; }, over);
-  pilot.LiftOff(15);
 }
 
 void LiftContainer(MissionRun& run) {
@@ -179,7 +190,7 @@ void LiftContainer(MissionRun& run) {
   TakeLoad(run, pilot, script.DestinationPos1->Position(), 2.6f);
   FlyThrough(pilot, script.Star1Pos, {25, 8});
   FlyThrough(pilot, script.Star2Pos, {25, 8});
-  DeliverLoad(run, pilot, script.DestinationPos2->Position());
+  DeliverLoad(run, pilot, script.DestinationPos2->Position(), true);
   LandAtFinish(run, pilot);
 }
 
@@ -229,6 +240,23 @@ void WaterBomber(MissionRun& run) {
   run.Play.Await("the win", 10, [&] { return run.IsOver(); });
 }
 
+void SalvageWreck(MissionRun& run) {
+  HelicopterPilot pilot = LiftOff(run);
+  const auto& script = run.Script<DockerAccident>();
+  FlyThrough(pilot, script.Star1Pos, {40, 8});
+  TakeLoad(run, pilot, script.DestinationPos1->Position(), 1.5f, true);
+  DeliverLoad(run, pilot, script.DestinationPos2->Position());
+  LandAtFinish(run, pilot);
+}
+
+/// Lifts off, and hovers there until the clock runs out.
+void HoverUntilTooLate(MissionRun& run) {
+  HelicopterPilot pilot = LiftOff(run);
+  const Vec3 spot = FlownHelicopter().Owner().Position() + kUp * 10.0f;
+  pilot.Until(
+      "hovering", 600, [&] { return run.IsOver(); }, [&] { HelicopterPilot::SteerToHover(spot); });
+}
+
 }  // namespace
 
 PlanBook HelicopterPlans() {
@@ -238,6 +266,7 @@ PlanBook HelicopterPlans() {
       {"CanadairMain", {FightTheFire}},
       {"DockerMain", {LiftContainer}},
       {"CanadairAircraft", {WaterBomber}},
+      {"DockerAccident", {SalvageWreck, {{"You take too much time...", HoverUntilTooLate}}}},
   };
 }
 
