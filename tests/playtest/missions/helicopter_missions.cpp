@@ -165,17 +165,20 @@ void TakeLoad(MissionRun& run, HelicopterPilot& pilot, Vec3 ground, float tall,
 void DeliverLoad(MissionRun& run, HelicopterPilot& pilot, Vec3 platform, bool photograph = false) {
   const auto& script = run.Script<MagnetMission>();
   const Object& load = script.MyAimant->AttachedObj.front()->Owner();
+  const float inside = run.Row["platform"]["size"].As<float>() / 2 - 3;
   pilot.FlyTo(platform + kUp * 40.0f, {36});
-  // It sinks over the platform until the load nearly touches it.
+  // It sinks over the platform, leaning so as to bring the load over it, until the load nearly
+  // touches it.
   const auto over = [&] {
     const float height = std::max(Here().y - platform.y - 3, 8.0f);
-    HelicopterPilot::SteerToHover(platform + kUp * height, {10, 0});
+    const Vec3 lean = 0.5f * Utils::ProjectXZ(Here() - load.Position());
+    HelicopterPilot::SteerToHover(platform + lean + kUp * height, {10, 0});
   };
   pilot.Until(
       "setting the load down", 60,
       [&] {
         const Vec3 off = load.Position() - platform;
-        return Length(Utils::ProjectXZ(off)) < 5 && off.y < 3;
+        return Length(Utils::ProjectXZ(off)) < inside && off.y < 3;
       },
       over);
   if (photograph) run.Photograph();
