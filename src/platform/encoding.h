@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,11 +11,43 @@ namespace vandrel {
 /// 32 upper-case hexadecimal digits. Throws if the system refuses the digest.
 std::string Md5Hex(std::string_view bytes);
 
+/// Standard alphabet, with padding.
+std::string Base64Encode(std::string_view bytes);
+/// Nothing unless the text is whole, padded Base64 of the standard alphabet.
+std::optional<std::string> Base64Decode(std::string_view text);
+
+/// A raw deflate stream: no header, no checksum.
+std::string DeflateRaw(std::string_view bytes);
+/// The bytes of a raw deflate stream, cut off after `most` of them, which ends the inflating.
+/// Nothing when the stream is damaged or ends early.
+std::optional<std::string> InflateRaw(std::string_view stream, size_t most);
+
 /// A JSON string, with its quotes.
 std::string JsonQuoted(std::string_view text);
 
 /// The text or the number at a path such as "/results/0/name". Nothing when the document is not
 /// JSON, or holds neither there.
 std::optional<std::string> JsonTextAt(std::string_view document, const std::string& path);
+
+/// A JSON document read once, whose values are then looked up by paths such as "/slots/0/adid".
+/// A value of another type than asked for is as good as missing.
+class JsonDocument {
+ public:
+  /// Throws std::invalid_argument with the reason when the text is not JSON.
+  explicit JsonDocument(std::string_view text);
+  ~JsonDocument();
+  JsonDocument(JsonDocument&&) noexcept;
+
+  bool Has(const std::string& path) const;
+  /// Of the array there; 0 for anything else.
+  size_t Count(const std::string& path) const;
+  std::optional<std::string> Text(const std::string& path) const;
+  std::optional<int64_t> Integer(const std::string& path) const;
+  std::optional<bool> Flag(const std::string& path) const;
+
+ private:
+  struct Tree;
+  std::unique_ptr<Tree> tree_;
+};
 
 }  // namespace vandrel

@@ -24,6 +24,8 @@ struct ServiceSettings {
   AdMob_Manager::PlatformData Ads;
   std::string TestMarker = AdMob_Manager::kDefaultTestMarker;
   TenjinManager::SDKKeys AttributionKeys;
+  /// "https://host/" of the cross-promotion server; blank, there are no tiles.
+  std::string CrossPromotionServer;
 };
 
 inline ServiceSettings& ServiceSettings::Get() {

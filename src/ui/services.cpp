@@ -4,6 +4,7 @@
 #include "platform/links.h"
 #include "services/ads/ad_event_caller.h"
 #include "services/analytics/firebase_analytics_manager.h"
+#include "services/crosspromo/ias_manager.h"
 #include "services/service_settings.h"
 
 namespace vandrel {
@@ -63,8 +64,11 @@ void WatchRewardVideo(Component& asker, std::function<void()> pay) {
   Config::MyAdmob->Rewards->ShowRewardAd();
 }
 
-void RefreshSquareTiles(bool) {}
-void RefreshTallTiles() {}
+void RefreshSquareTiles(bool even_if_shown) {
+  IAS_Manager::RefreshBanners(IASAdSize::Square, even_if_shown);
+}
+
+void RefreshTallTiles() { IAS_Manager::RefreshBanners(IASAdSize::Tall, false); }
 
 void LogScreenView(const std::string& name) { FirebaseAnalyticsManager::LogScreen(name); }
 

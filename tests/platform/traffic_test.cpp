@@ -206,6 +206,59 @@ TEST_F(Traffic, CarsTakeTurnsAtAJunctionAndTheSecondWaitsBeforeIt) {
   EXPECT_EQ(west.Get<TrafficNavigation>()->Lane(), 2);
 }
 
+TEST_F(Traffic, ACarWaitsAtAJunctionWhileAnotherRoadUserIsInItOrAtItsEdge) {
+  constexpr int kRoadUserLayer = 8;
+  const auto lanes = std::make_shared<const TrafficLanes>(
+      std::vector<TrafficLane>{
+          {.Points = Line({0, 0, -100}, {0, 0, -8}), .Junction = 0, .Next = {1}},
+          {.Points = Line({0, 0, 8}, {0, 0, 300})}},
+      std::vector<Vec3>{kZero});
+  // Waiting to come out of a side road, out of the car's way.
+  Object& other = Make("Player", [](Object& object) {
+    object.SetPose({{-12, 0.5f, 4}, LookRotation(kRight)});
+    object.SetLayer(kRoadUserLayer);
+    object.Add<BoxCollider>().Size = {2, 1.5f, 4.5f};
+    object.Add<RigidBody>().SetKinematic(true);
+  });
+  TrafficSpawner& spawner = Spawner(lanes, &other);
+  spawner.OtherRoadUsers = MaskOf(kRoadUserLayer);
+  Object& car = PutOn(spawner, Bicycle(), 0, 40);
+  RunFor(30);
+  EXPECT_LT(car.Position().z, -8);
+  EXPECT_LT(car.Get<BicycleCar>()->Speed, 0.1f);
+
+  other.SetPosition({-60, 0.5f, 4});  // gone
+  RunFor(15);
+  EXPECT_EQ(car.Get<TrafficNavigation>()->Lane(), 1);
+}
+
+TEST_F(Traffic, CarsTurnBackRoundALoopOneAtATime) {
+  // A road that ends: in along its right half, round a loop to the left, and back out.
+  constexpr float kRadius = 10;
+  std::vector<Vec3> loop;
+  for (int i = 0; i <= 16; ++i) {
+    const float turn = kPi * static_cast<float>(i) / 16;
+    loop.push_back({kRadius * std::cos(turn), 0, kRadius * std::sin(turn)});
+  }
+  const auto lanes = std::make_shared<const TrafficLanes>(std::vector<TrafficLane>{
+      {.Points = Line({kRadius, 0, -150}, {kRadius, 0, 0}), .Junction = 0, .Next = {1}},
+      {.Points = loop, .Next = {2}},
+      {.Points = Line({-kRadius, 0, 0}, {-kRadius, 0, -300})}});
+  TrafficSpawner& spawner = Spawner(lanes, nullptr);
+  std::vector<Object*> cars;
+  for (const float along : {100.0f, 85.0f, 70.0f})
+    cars.push_back(&PutOn(spawner, Bicycle(), 0, along));
+  int most_in_loop = 0;
+  for (int step = 0; step < 50 * 90; ++step) {
+    RunFrames(1);
+    const auto in_loop = std::ranges::count_if(
+        cars, [](const Object* car) { return car->Get<TrafficNavigation>()->Lane() == 1; });
+    most_in_loop = std::max(most_in_loop, static_cast<int>(in_loop));
+  }
+  EXPECT_EQ(most_in_loop, 1);
+  for (const Object* car : cars) EXPECT_EQ(car->Get<TrafficNavigation>()->Lane(), 2);
+}
+
 TEST_F(Traffic, TheSpawnerFillsTheRoadsRoundThePlayerAndMovesThemWithIt) {
   const auto lanes = std::make_shared<const TrafficLanes>(
       std::vector<TrafficLane>{{.Points = Line({0, 0, -2000}, {0, 0, 2000}), .SpeedLimit = 50},

@@ -14,21 +14,34 @@ namespace {
 constexpr float kGrip = 4.5f;     ///< m/s² across, which any car holds on a bend
 constexpr float kBraking = 4.5f;  ///< m/s² that it counts on to slow down
 constexpr float kTurning = 10;    ///< metres: the radius of the tightest turn of any car, and some
-constexpr float kHalfLength = 2.6f;   ///< metres from the middle of any car to its bumpers
-constexpr float kInLane = 2.2f;       ///< metres from a lane's middle within which a car is in it
-constexpr float kKeep = 5;            ///< metres kept to the car in front when standing
-constexpr float kFollowing = 2.5f;    ///< m/s² that it counts on to slow behind another car
-constexpr float kSeen = 160;          ///< metres round it within which it watches the traffic
-constexpr float kSlower = 15;         ///< km/h: a car this much slower than it would go is passed
-constexpr float kPassFrom = 30;       ///< metres behind a car at most, when it pulls out
-constexpr float kClearMoving = 150;   ///< metres of the other lane free to pass a moving car
-constexpr float kClearStanding = 40;  ///< and to pass a standing one
-constexpr float kPassBend = 50;       ///< km/h: no bend ahead slower than this, to pass
+constexpr float kHalfLength = 2.6f;  ///< metres from the middle of any car to its bumpers
+constexpr float kInLane = 2.2f;      ///< metres from a lane's middle within which a car is in it
+constexpr float kKeep = 5;           ///< metres kept to the car in front when standing
+constexpr float kFollowing = 2.5f;   ///< m/s² that it counts on to slow behind another car
+constexpr float kSeen = 160;         ///< metres round it within which it watches the traffic
+constexpr float kPassFrom = 20;      ///< metres behind a standing car at most, to go round it
+constexpr float kWaitBehind = 4;     ///< seconds that a car stands in front before it is gone round
+constexpr float kClearAround = 60;   ///< metres of the other lane free beyond it, to go round
+constexpr float kOncomingNear = 40;  ///< metres: one coming the other way sends it back behind
+constexpr float kQueueRoom = 60;     ///< metres beyond it to the next junction: it is no queue
+constexpr float kRoundKmh = 25;      ///< while on the other side of the road
+constexpr float kGuardReach = 25;    ///< metres straight ahead that it watches for any car
+constexpr float kGuardWidth = 2.4f;  ///< metres each side of its middle
+constexpr float kGuardOncoming = 1.2f;  ///< for one coming the other way, which keeps its lane
+constexpr float kGuardGap = 2;          ///< metres kept, bumper to bumper
+constexpr float kBackFor = 45;     ///< degrees: a point this far round is not behind a car in front
+constexpr float kWaitBlocked = 2;  ///< seconds before it backs away from such a car
+constexpr float kSlowestTraffic = 6;  ///< m/s: the least that it averages behind the traffic
 constexpr float kJunctionSeen = 45;   ///< metres before a junction at which it looks into it
 constexpr float kJunctionRoom = 20;   ///< metres round a junction's middle where traffic is in it
 constexpr float kGiveWay = 14;        ///< metres short of a junction's middle where it waits
-constexpr float kOnTheMove = 1.5f;    ///< m/s
-constexpr float kPassed = 8;          ///< metres past the car, and clear, to pull in again
+constexpr float kInside = 12;         ///< metres round a junction's middle that cars cross it in
+constexpr float kTrafficBraking = 2.5f;  ///< m/s² that a traffic car slows at for a junction
+constexpr float kOnTheMove = 1.5f;       ///< m/s
+constexpr float kLeaving = 0.5f;   ///< cosine: a car headed this far outwards leaves a junction
+constexpr float kSameWay = 0.87f;  ///< cosine of 30 degrees
+constexpr float kTurnIn = 30;      ///< km/h at the end of a road, to turn off it
+constexpr float kPassed = 8;       ///< metres past the car, and clear, to pull in again
 
 const CarPhysics& Car() { return DrivenCar(); }
 Vec3 Here() { return Car().Owner().Position(); }
@@ -46,7 +59,8 @@ float Lock(float bearing) { return Clamp(bearing / 22, -1, 1); }
 /// Holds the stick: gas, coast or brake for the speed, and a share of the lock for the bearing.
 void Hold(float kmh, float bearing) {
   const float now = Kmh();
-  const float pedal = now < kmh - 2 ? 1 : now > kmh + 6 ? -1 : 0;
+  // It coasts a little above the speed, but brakes to a stop when one is wanted.
+  const float pedal = now < kmh - 2 ? 1 : now > kmh + 6 || (kmh < 1 && now > 0.5f) ? -1 : 0;
   Deflect(PadAxis::LeftY, now < 1 && pedal < 0 ? 0 : pedal);
   Deflect(PadAxis::LeftX, Lock(bearing));
 }
@@ -74,19 +88,36 @@ std::vector<size_t> JunctionsOn(const std::vector<Vec3>& line) {
   return found;
 }
 
-/// Whether a car moves across the pilot's way in a junction, or towards it to turn in.
-bool CrossingAt(const std::vector<OtherCar>& cars, Vec3 middle) {
+/// Whether a car moves in a junction, or comes into it too fast to wait, other than out of it or
+/// on ahead the pilot's way: one that comes in may turn across it, and one that turns back there
+/// goes round the junction's middle.
+bool BusyAt(const std::vector<OtherCar>& cars, Vec3 middle) {
   const Vec3 forward = Car().Owner().Forward();
   return std::ranges::any_of(cars, [&](const OtherCar& car) {
     const float speed = Length(car.Velocity);
-    if (speed < kOnTheMove || Distance(Flat(car.Position), Flat(middle)) > kJunctionRoom)
-      return false;
-    const float heading = Dot(car.Velocity / speed, forward);
-    // One that goes its way is followed or left behind; one that comes the other way keeps to its
-    // lane.
-    return std::abs(heading) < std::cos(Radians(30)) &&
-           Dot(Flat(middle - car.Position), Flat(car.Velocity)) > 0;
+    const Vec2 out = Flat(car.Position - middle);
+    if (speed < kOnTheMove || Length(out) > kJunctionRoom) return false;
+    const Vec2 heading = Flat(car.Velocity) / speed;
+    const bool leaving = Dot(heading, Normalized(out)) > kLeaving;
+    // One that comes in slowly enough to stop short of it waits its turn.
+    const float stopping = speed * speed / (2 * kTrafficBraking);
+    if (Length(out) > kInside && Length(out) - stopping > kInside) return false;
+    const bool ahead = Dot(heading, Flat(forward)) > kSameWay &&
+                       Dot(Flat(car.Position - Here()), Flat(forward)) > 0;
+    return !leaving && !ahead;
   });
+}
+
+/// Whether a point lies within a junction's room of the straight way from `from` to `to`.
+bool OnTheWay(Vec3 from, Vec3 to, Vec3 point) {
+  const Vec2 a = Flat(from), ab = Flat(to) - a;
+  const float t = Clamp01(Dot(Flat(point) - a, ab) / std::max(Dot(ab, ab), 1e-3f));
+  return Distance(a + ab * t, Flat(point)) < kJunctionRoom;
+}
+
+/// The fastest that it may go, in km/h, to wait short of a junction.
+float GiveWaySpeed(float to_middle) {
+  return 3.6f * std::sqrt(2 * kFollowing * std::max(to_middle - kGiveWay, 0.0f));
 }
 
 /// The fastest that it may go, in km/h, to stop short of a car in the way, or to keep behind it.
@@ -94,6 +125,26 @@ float BehindSpeed(const InTheWay& way) {
   const float gap = way.Gap - kHalfLength - kKeep;
   const float speed = std::max(way.Speed, 0.0f);
   return 3.6f * std::sqrt(speed * speed + 2 * kFollowing * std::max(gap, 0.0f));
+}
+
+/// The fastest that it may go, in km/h, to keep behind whatever car is right in front of it, on
+/// a lane or off one, such as one that cuts across or that it comes out behind.
+float GuardSpeed(const std::vector<OtherCar>& cars) {
+  const Object& self = Car().Owner();
+  float fastest = kInfinity;
+  for (const OtherCar& car : cars) {
+    const Vec3 seen = self.DirectionToLocal(car.Position - Here());
+    const float along = Dot(car.Velocity, self.Forward());
+    const bool oncoming = along < -kOnTheMove;
+    if (seen.z <= 0 || seen.z > kGuardReach ||
+        std::abs(seen.x) > (oncoming ? kGuardOncoming : kGuardWidth))
+      continue;
+    const float gap = seen.z - kHalfLength - car.Length / 2 - kGuardGap;
+    const float speed = std::max(along, 0.0f);
+    fastest =
+        std::min(fastest, 3.6f * std::sqrt(speed * speed + 2 * kFollowing * std::max(gap, 0.0f)));
+  }
+  return fastest;
 }
 
 /// How sharply the line turns at a point, as the speed at which it can be taken.
@@ -152,8 +203,10 @@ void CarPilot::DriveAlong(const std::vector<Vec3>& road, const std::vector<float
     const Vec3 along = own[std::min(i + 1, own.size() - 1)] - own[i > 0 ? i - 1 : 0];
     return Dot(Flat(Here() - own[i]), Flat(along)) > 0;
   };
-  // Time enough to follow the traffic at its own speed.
-  const float seconds = 60 + 0.8f * static_cast<float>(own.size());
+  // Time enough to follow the traffic at its own speed, with its waits at junctions.
+  float metres = 0;
+  for (size_t i = 1; i < own.size(); ++i) metres += Distance(own[i - 1], own[i]);
+  const float seconds = 60 + metres / kSlowestTraffic;
   try {
     Until(
         "driving along a road", seconds, [&] { return next >= own.size(); },
@@ -178,39 +231,52 @@ void CarPilot::DriveAlong(const std::vector<Vec3>& road, const std::vector<float
           size_t aim = next;
           while (aim + 1 < line.size() && Distance(Flat(line[aim]), Flat(Here())) < reach) ++aim;
 
-          float wanted = kmh, bendiest = kInfinity;
+          float wanted = kmh;
           float ahead = Distance(Flat(Here()), Flat(own[next]));
           for (size_t i = next; i < own.size() && ahead < 200; ++i) {
             const float bend = BendSpeed(own, i) / 3.6f;
-            if (ahead < kClearMoving) bendiest = std::min(bendiest, 3.6f * bend);
             wanted = std::min(wanted, 3.6f * std::sqrt(bend * bend + 2 * kBraking * ahead));
             if (i + 1 < own.size()) ahead += Distance(Flat(own[i]), Flat(own[i + 1]));
+          }
+          if (ahead < 200) {
+            const float end = kTurnIn / 3.6f;
+            wanted = std::min(wanted, 3.6f * std::sqrt(end * end + 2 * kBraking * ahead));
           }
 
           const std::vector<OtherCar> cars = TrafficNear(Here(), kSeen);
           const InTheWay mine =
               FirstInTheWay(cars, own, next, Here(), kSeen, kInLane, passing ? kPassed : 0);
           const InTheWay theirs = FirstInTheWay(cars, other, next, Here(), kSeen, kInLane);
+          const auto junction = std::ranges::lower_bound(junctions, next);
+          const float to_junction = junction != junctions.end()
+                                        ? Distance(Flat(road[*junction]), Flat(Here()))
+                                        : kInfinity;
+          const double now = Time::Now();
           if (!passing) {
-            const bool slow = mine.Standing || 3.6f * mine.Speed < wanted - kSlower;
-            const float clear = mine.Standing ? kClearStanding : kClearMoving;
-            // Round a standing car slowly, whatever the bends; round a slow one only where it can
-            // go fast.
-            passing = mine.Gap - kHalfLength < kPassFrom && slow && theirs.Gap > clear &&
-                      (mine.Standing || bendiest > kPassBend);
+            // It waits behind a car that stands; it goes round one that stays standing, slowly
+            // and with the other side clear, but never round a queue at a junction.
+            const bool waiting = mine.Standing && mine.Gap - kHalfLength < kPassFrom;
+            if (!waiting)
+              standing_since_ = -1;
+            else if (standing_since_ < 0)
+              standing_since_ = now;
+            passing = waiting && now - standing_since_ > kWaitBehind &&
+                      theirs.Gap > mine.Gap + kClearAround && to_junction > mine.Gap + kQueueRoom;
           } else if (mine.Gap > kHalfLength + kPassed) {
             passing = false;  // past it, with room in front
-          } else if (theirs.Speed < -1 && theirs.Gap < kClearStanding && mine.Gap > kHalfLength) {
-            passing = false;  // one comes the other way before it is past: back behind
+          } else if (theirs.Gap < kOncomingNear && mine.Gap > kHalfLength) {
+            passing = false;  // one comes the other way before it is alongside: back behind
           }
-          // It gives way to a car that crosses, or turns into, its road at the junction ahead.
-          const auto junction = std::ranges::lower_bound(junctions, next);
-          if (junction != junctions.end()) {
-            const float to = Distance(Flat(road[*junction]), Flat(Here()));
-            if (to < kJunctionSeen && to > kGiveWay && CrossingAt(cars, road[*junction]))
-              wanted = std::min(wanted, 3.6f * std::sqrt(2 * kFollowing * (to - kGiveWay)));
+          if (passing) {
+            standing_since_ = -1;
+            wanted = std::min(wanted, kRoundKmh);
           }
-          Go(std::min(wanted, BehindSpeed(passing ? theirs : mine)),
+          // It gives way to the traffic in the junction ahead.
+          if (to_junction < kJunctionSeen && to_junction > kGiveWay &&
+              BusyAt(cars, road[*junction])) {
+            wanted = std::min(wanted, GiveWaySpeed(to_junction));
+          }
+          Go(std::min({wanted, BehindSpeed(passing ? theirs : mine), GuardSpeed(cars)}),
              Bearing((passing ? other : own)[aim]));
         });
   } catch (const CaseFailure& failure) {
@@ -230,8 +296,27 @@ void CarPilot::DriveTo(Vec3 point, float kmh, float reach) {
           // A point inside the circle of its tightest turn is reached by first driving on.
           const bool within =
               distance < 2 * kTurning * std::sin(Radians(std::min(std::abs(bearing), 90.0f)));
-          Go(std::min({kmh, 8 + 2 * distance, std::abs(bearing) > 60 ? 12.0f : kmh}),
-             within ? 0 : bearing);
+          float wanted = std::min({kmh, 8 + 2 * distance, std::abs(bearing) > 25 ? 12.0f : kmh});
+          // It gives way to the traffic in a junction that it is about to drive into.
+          const std::vector<OtherCar> cars = TrafficNear(Here(), kJunctionSeen + kJunctionRoom);
+          for (const Junction& junction : Island().Junctions) {
+            const float to = Distance(Flat(junction.Position), Flat(Here()));
+            if (to < kJunctionSeen && to > kGiveWay && OnTheWay(Here(), point, junction.Position) &&
+                BusyAt(cars, junction.Position))
+              wanted = std::min(wanted, GiveWaySpeed(to));
+          }
+          // Stopped by a car in front when it has to turn well away from it, it backs away.
+          const float guard = GuardSpeed(cars);
+          if (guard > 1 || std::abs(Kmh()) > 1 || std::abs(bearing) < kBackFor) {
+            blocked_since_ = -1;
+          } else if (blocked_since_ < 0) {
+            blocked_since_ = Time::Now();
+          } else if (Time::Now() - blocked_since_ > kWaitBlocked) {
+            blocked_since_ = -1;
+            side_ = Sign(bearing);
+            backing_until_ = Time::Now() + 1.5;
+          }
+          Go(std::min(wanted, guard), within ? 0 : bearing);
         });
   } catch (const CaseFailure& failure) {
     throw CaseFailure(fmt::format("{}, {:.0f} m short at {:.0f} degrees off, going {:.0f} km/h",

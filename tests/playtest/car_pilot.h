@@ -19,7 +19,7 @@ class CarPilot : public Pilot {
   /// Along a line of points on the road, keeping to its lane, `lanes` metres right of each point,
   /// until it has passed the last. It slows for the bends ahead and drives as one does in
   /// traffic: it follows the car in front, waits for one that crosses, and goes round one that
-  /// stands, or that is slow, on the other side of the road when that is clear.
+  /// stays standing away from junctions, slowly, on the other side of the road when that is clear.
   void DriveAlong(const std::vector<Vec3>& line, const std::vector<float>& lanes, float kmh = 90);
   /// Straight at a point, until it is within `reach` metres of it.
   void DriveTo(Vec3 point, float kmh = 25, float reach = 4);
@@ -40,8 +40,10 @@ class CarPilot : public Pilot {
   float straying_ = 0;
   double stuck_since_ = -1;  ///< game seconds
   double backing_until_ = 0;
-  double around_until_ = 0;  ///< it steers past what stopped it
-  float side_ = 1;           ///< the way round, right positive
+  double around_until_ = 0;     ///< it steers past what stopped it
+  double standing_since_ = -1;  ///< game seconds: the car in front has stood since then
+  double blocked_since_ = -1;   ///< and a car in front has kept it from turning away
+  float side_ = 1;              ///< the way round, right positive
 };
 
 }  // namespace vandrel

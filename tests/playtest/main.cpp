@@ -8,6 +8,7 @@
 #include "playtest/foot_trials.h"
 #include "playtest/missions/mission_trials.h"
 #include "playtest/player_shots.h"
+#include "playtest/promo_shots.h"
 #include "playtest/scenery_shots.h"
 #include "playtest/screen_shots.h"
 #include "playtest/traffic_shots.h"
@@ -43,6 +44,7 @@ int Run(int argc, char** argv) {
           cases.push_back(ScreenShots(folder, settings, size));
         }
         std::ranges::copy(MissionShots(folder, settings), std::back_inserter(cases));
+        cases.push_back(PromoShots(folder, settings));
       })
       ->add_option("--out", folder, "The folder for the pictures")
       ->required();

@@ -34,6 +34,7 @@ Playthrough::Playthrough(const PlaySettings& settings, const Opening& opening)
     : frame_seconds_(1.0f / settings.Fps),
       hands_(opening.By),
       game_(SettingsFor(settings, opening)) {
+  if (opening.Install) opening.Install();
   if (opening.Save) opening.Save();
   Await("the main menu", 10, [] { return Shown("PLAY") != nullptr; });
 }

@@ -29,6 +29,8 @@ struct Opening {
   bool Developer = false;
   int DaysLater = 0;  ///< after the date on which every playthrough begins
   Hands By = Hands::MouseAndKeys;
+  /// Installs back ends of its own before the first frame, such as a network.
+  std::function<void()> Install;
 };
 
 /// The real game, played as a person plays it: by keys, buttons and presses alone. Whatever goes

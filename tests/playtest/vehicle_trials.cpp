@@ -292,6 +292,7 @@ void DriveCircuit(const PlaySettings& settings, int id, Figures& figures) {
 
   CarPilot pilot([&] { play.Frame(); });
   pilot.DriveTo(start.Middle);
+  pilot.TurnRound(Heading(start.Gate.Position - start.Middle));
   pilot.DriveTo(start.Gate.Position, 30);
   pilot.DriveAlong(PointsOf(route), LanesOf(route));
   pilot.DriveTo(turn.Middle);

@@ -63,16 +63,19 @@ TEST(DesktopServicesTest, SettingsAreReadWholeOrRefusedInOneLine) {
 
   DataFolder::Write("settings.json", R"({"store": {"target": "amazon", "bundle_id": "b"},
       "studio_pages": {"youtube": "https://a.test", "facebook": ""},
-      "ads": {"android": {"banner": [["x", "y"]]}}})");
+      "ads": {"android": {"banner": [["x", "y"]]}},
+      "cross_promotion": {"server": "https://promo.test"}})");
   const ServiceSettings read = ReadServiceSettings();
   EXPECT_EQ(read.Store, AndroidStoreKind::AmazonAppStore);
   EXPECT_EQ(read.StudioPages.size(), 1);
   EXPECT_THAT(read.Ads.AndroidAdData.bannerFloorData.at(0).floorId, testing::ElementsAre("x", "y"));
+  EXPECT_EQ(read.CrossPromotionServer, "https://promo.test/");
   EXPECT_THAT(lines, testing::IsEmpty());
 
   for (const char* damaged : {R"({"store": {"bundle_id": "b")", "[]",
                               R"({"store": {"bundle_id": "b"}, "ads": {"ios": {"banner": ["x"]}}})",
-                              R"({"studio_pages": {"youtube": "file:///x"}})"}) {
+                              R"({"studio_pages": {"youtube": "file:///x"}})",
+                              R"({"cross_promotion": {"server": "http://promo.test/"}})"}) {
     lines.clear();
     DataFolder::Write("settings.json", damaged);
     EXPECT_EQ(ReadServiceSettings().Listing.BundleId, "");

@@ -68,6 +68,8 @@ inline void BuildPlayerStage() {
                }});
   Instantiate(Resources::Get("character/Character0"));
   Config::MyControl->ChangeControl(Config::PlayerControlEnum::Character, true);
+  // In free roam, whatever the test before left behind.
+  Config::myMissionManager->BeginFreeflight();
 }
 
 }  // namespace vandrel

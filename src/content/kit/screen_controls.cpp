@@ -108,7 +108,11 @@ Button& AddButton(Object& parent, ButtonSettings settings) {
     AddLabel(button.Owner(), icon + settings.Text, style,
              Anchoring::Fill(Insets::Sides(kRowInset, 0)));
   }
-  if (!settings.Keys.empty()) AddShortcut(button.Owner(), std::move(settings.Keys));
+  if (settings.Keys.empty()) {
+    AddKeyCap(button.Owner(), {Key::Enter, Key::PadA}).WhileFocused = true;
+  } else {
+    AddShortcut(button.Owner(), std::move(settings.Keys));
+  }
   return button;
 }
 

@@ -2,6 +2,7 @@
 #include "content/screens/game_screens.h"
 #include "content/screens/notices.h"
 #include "content/screens/symbols.h"
+#include "content/services/promo_tiles.h"
 #include "core/fps.h"
 #include "ui/dialogs/loading_mission_gui.h"
 #include "ui/dialogs/lost_gui.h"
@@ -14,6 +15,9 @@ namespace {
 
 using namespace theme;
 using enum ButtonKind;
+
+/// In the room that a dialog of up to 720 design units leaves at the right.
+const Anchoring kBesideDialog = Anchoring::At(anchor::kRight, {-40, 0}, Vec2(210));
 
 /// A closed dialog that saves the player's place whenever it opens.
 DialogParts AddGameDialog(ManageDialog& hub, DialogSettings settings) {
@@ -92,6 +96,7 @@ void AddPause(ManageDialog& hub) {
                                 .Kind = Primary,
                                 .Keys = {Key::Escape, Key::PadStart, Key::PadB}},
                                pause, &PauseGui::onClick_Resume));
+  AddPromoTile(dialog.Root, kBesideDialog);
 }
 
 void AddBriefing(ManageDialog& hub) {
@@ -122,6 +127,7 @@ void AddBriefing(ManageDialog& hub) {
           {.Text = "GO", .Icon = "play_arrow", .Kind = Primary, .Keys = {Key::Enter, Key::PadA}},
           briefing, &LoadingMissionGui::onClickLaunchMission)
           .Owner();
+  AddPromoTile(dialog.Root, kBesideDialog);
 }
 
 void AddWin(ManageDialog& hub) {

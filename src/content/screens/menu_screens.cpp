@@ -3,6 +3,7 @@
 #include "content/screens/cues.h"
 #include "content/screens/shop_screen.h"
 #include "content/screens/symbols.h"
+#include "content/services/promo_tiles.h"
 #include "content/services/service_screens.h"
 #include "ui/menu/menu46.h"
 #include "ui/menu/shop_ui.h"
@@ -71,6 +72,8 @@ void AddMainScreen(Menu46& menu) {
     PlayClick();
     menu.SelectUi(Screen::Quit);
   });
+
+  AddPromoTile(screen, Anchoring::At(anchor::kRight, {-90, -30}, Vec2(260)));
 
   Object& footer =
       AddImage(screen, "Progress", {.Back = Rounded(kGlass, 0)}, Anchoring::AlongBottom(52))

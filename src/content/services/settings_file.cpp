@@ -66,6 +66,13 @@ ServiceSettings SettingsFrom(const Table& file) {
 
   const Table keys = Section(file, "attribution_keys");
   settings.AttributionKeys = {Text(keys, "play"), Text(keys, "amazon"), Text(keys, "apple")};
+
+  const Table promotion = Section(file, "cross_promotion");
+  std::string server = Text(promotion, "server");
+  if (!server.empty() && !server.starts_with("https://"))
+    promotion["server"].Refuse("an https address");
+  if (!server.empty() && !server.ends_with('/')) server += '/';
+  settings.CrossPromotionServer = server;
   return settings;
 }
 

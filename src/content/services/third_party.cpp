@@ -4,6 +4,7 @@
 #include "services/ads/ad_event_caller.h"
 #include "services/analytics/firebase_manager.h"
 #include "services/consent/personalisation_manager.h"
+#include "services/crosspromo/ias_manager.h"
 #include "services/native/tamsel_core.h"
 #include "services/service_settings.h"
 
@@ -26,6 +27,12 @@ void AddPublisherServices(Object& root) {
   root.Add<PersonalisationManager>();
   root.Add<TenjinManager>().sdkKeys = settings.AttributionKeys;
   root.Add<RatingPopupManager>().Listing = settings.Listing;
+  if (!settings.CrossPromotionServer.empty()) {
+    IAS_Manager& promotion = root.Add<IAS_Manager>();
+    promotion.serverAddress = settings.CrossPromotionServer;
+    promotion.bundleId = settings.Listing.BundleId;
+    promotion.appVersion = VANDREL_VERSION;
+  }
 
   AddInterstitialWaitScreen(root);
   AddRewardPanel(root);

@@ -182,7 +182,9 @@ std::shared_ptr<const TrafficLanes> IslandLanes(const Atlas& island) {
                        .Next = {back}});
     }
   }
-  return std::make_shared<const TrafficLanes>(std::move(lanes));
+  std::vector<Vec3> middles;
+  for (const Junction& junction : island.Junctions) middles.push_back(junction.Position);
+  return std::make_shared<const TrafficLanes>(std::move(lanes), std::move(middles));
 }
 
 }  // namespace vandrel

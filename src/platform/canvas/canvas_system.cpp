@@ -76,10 +76,11 @@ void CanvasSystem::DrawOverlay() {
   if (glyphs_.Pages().size() > kMostGlyphPages) glyphs_ = GlyphAtlas(TextureFilter::Linear);
 
   const bool shows_focus = !points_with_mouse_ && Input::LastDevice() != InputDevice::Touch;
+  focus_drawn_ = shows_focus ? Focus() : nullptr;
   list_.Clear();
   CanvasPainter painter(list_, glyphs_);
   TreePainter tree(painter, points_with_mouse_ ? ObjectAt(Input::PointerPosition()) : nullptr,
-                   shows_focus ? Focus() : nullptr);
+                   focus_drawn_.Get());
   for (Object* root : ShownRoots()) tree.Paint(*root);
   Graphics::Get().Draw(list_);
 }

@@ -20,6 +20,8 @@ class CanvasSystem : public System {
 
   Object* Selected() const;
   Control* Focus() const;
+  /// Whose focus ring this frame draws: none while the player points with the mouse or a finger.
+  const Control* FocusDrawn() const { return focus_drawn_.Get(); }
   Object* ObjectAt(Vec2 pixel) const;
 
   void Dispatch() override;
@@ -52,6 +54,7 @@ class CanvasSystem : public System {
   Presses presses_;
   Ref<Object> selected_;
   std::optional<HeldArrow> held_arrow_;
+  Ref<Control> focus_drawn_;
   bool points_with_mouse_ = false;  ///< rather than by the focus: only one of the two is shown
   GlyphAtlas glyphs_{TextureFilter::Linear};
   DrawList list_;

@@ -37,6 +37,7 @@ class Shortcut : public Component {
 class KeyCap : public Visual {
  public:
   std::vector<Key> Keys;
+  bool WhileFocused = false;  ///< shown only while the control that it sits on has the focus
   Plate KeyPlate;  ///< as tall as the element, and as much wider than tall as its caption needs
   Plate PadPlate;
   TextStyle Style;

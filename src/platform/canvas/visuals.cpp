@@ -1,6 +1,7 @@
 #include "platform/canvas/visuals.h"
 
 #include "platform/canvas/canvas_painter.h"
+#include "platform/canvas/canvas_system.h"
 #include "platform/canvas/keyboard_access.h"
 
 namespace vandrel {
@@ -95,6 +96,10 @@ std::optional<Key> KeyCap::ShownKey() const {
 void KeyCap::Paint(CanvasPainter& painter, const Rect& area) const {
   const auto key = ShownKey();
   if (!key) return;
+  if (WhileFocused) {
+    const Object* control = Owner().Parent();
+    if (!control || Runtime::Get<CanvasSystem>().FocusDrawn() != control->Get<Control>()) return;
+  }
   const TextLayout caption = LayOutText(KeyCaption(*key), Style, {0, 0});
   const float height = area.Size().y;
   const Vec2 size{std::max(height, caption.Extent.x + height / 2), height};

@@ -24,6 +24,9 @@ constexpr float kRoadHeight = 4;        ///< metres above or below its way that 
 constexpr float kOtherOncomingWidth = 2;  ///< for one that keeps to no lane: two half widths
 constexpr float kOtherLength = 5;   ///< metres, taken for a road user that is none of the cars
 constexpr float kJunctionWait = 5;  ///< metres short of a lane's end where cars wait their turn
+/// Metres from a junction's middle within which another road user holds it: room for one that
+/// waits at its edge to come out.
+constexpr float kOtherJunctionRoom = 16;
 
 float StopWithin(float metres, float braking) {
   return std::sqrt(2 * braking * std::max(metres, 0.0f));
@@ -169,14 +172,31 @@ void TrafficAI::FindLeader(const TrafficNavigation& nav) {
   }
 }
 
+bool TrafficAI::OtherInJunction(const TrafficNavigation& nav, int junction) const {
+  const std::optional<Vec3> middle = nav.Lanes->MiddleOf(junction);
+  if (!spawner_ || !middle) return false;
+  return std::ranges::any_of(spawner_->Others(), [&](const Ref<RigidBody>& other) {
+    if (!other || !other->IsRunning()) return false;
+    const Vec3 off = other->Owner().Position() - *middle;
+    return std::abs(off.y) < kRoadHeight && Length(ProjectOnPlane(off, kUp)) < kOtherJunctionRoom;
+  });
+}
+
 float TrafficAI::JunctionSpeed(const TrafficNavigation& nav) {
-  if (claimed_ >= 0 && nav.Lane() != claimed_lane_ && nav.Along() > kJunctionClear) LetGo();
+  // A lane that goes on with no junction of its own, such as a turning loop, is part of the
+  // junction that it leaves from.
+  const TrafficLane& lane = (*nav.Lanes)[nav.Lane()];
+  const bool through = lane.Junction >= 0 || lane.Next.empty();
+  if (claimed_ >= 0 && nav.Lane() != claimed_lane_ && through && nav.Along() > kJunctionClear)
+    LetGo();
   const float to_end = nav.ToLaneEnd();
   if (nav.NextLane() < 0) return StopWithin(to_end - kStopBefore, Braking);
 
   const int junction = (*nav.Lanes)[nav.Lane()].Junction;
   if (junction < 0 || to_end > kJunctionReach) return kInfinity;
   if (claimed_ == junction && claimed_lane_ == nav.Lane()) return kInfinity;
+  // A vehicle of the other road users in the junction, or waiting at its edge, goes first.
+  if (OtherInJunction(nav, junction)) return StopWithin(to_end - kJunctionWait, Braking);
   // Only the first in the queue asks, or the one behind could take the turn of the one in front.
   if (gap_ > to_end && (!spawner_ || spawner_->Claim(junction, *this))) {
     if (claimed_ != junction) LetGo();

@@ -12,7 +12,8 @@ class TrafficSpawner;
 
 /// Drives a car along its TrafficNavigation's lanes: it steers for a point ahead, keeps to the
 /// lane's speed limit, slows for bends, keeps its distance from the traffic in front and crosses a
-/// junction only when no other car is on it. Each physics step it tells its listeners what to do.
+/// junction only when no other car, and no other road user, is on it. Each physics step it tells
+/// its listeners what to do.
 ///
 /// It finds the other cars, and takes turns at junctions, through the TrafficSpawner above it.
 class TrafficAI : public Component {
@@ -60,6 +61,8 @@ class TrafficAI : public Component {
   /// Looks along its way for another car, and sets gap_ and leader_speed_.
   void FindLeader(const TrafficNavigation& nav);
   float JunctionSpeed(const TrafficNavigation& nav);
+  /// Whether one of the spawner's other road users is in the junction, or waits at its edge.
+  bool OtherInJunction(const TrafficNavigation& nav, int junction) const;
   void LetGo();
   Commands Decide(const TrafficNavigation& nav);
 

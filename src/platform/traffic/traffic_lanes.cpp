@@ -6,7 +6,8 @@
 
 namespace vandrel {
 
-TrafficLanes::TrafficLanes(std::vector<TrafficLane> lanes) : lanes_(std::move(lanes)) {
+TrafficLanes::TrafficLanes(std::vector<TrafficLane> lanes, std::vector<Vec3> middles)
+    : lanes_(std::move(lanes)), middles_(std::move(middles)) {
   for (size_t i = 0; i < lanes_.size(); ++i) {
     const TrafficLane& lane = lanes_[i];
     const std::string which = "traffic lane " + std::to_string(i);
@@ -14,10 +15,17 @@ TrafficLanes::TrafficLanes(std::vector<TrafficLane> lanes) : lanes_(std::move(la
     for (const int next : lane.Next) {
       if (next < 0 || next >= Count()) throw std::invalid_argument(which + " leads nowhere");
     }
+    if (!middles_.empty() && lane.Junction >= static_cast<int>(middles_.size()))
+      throw std::invalid_argument(which + " ends at a junction with no middle");
     std::vector<float>& distances = distances_.emplace_back(1, 0.0f);
     for (size_t k = 1; k < lane.Points.size(); ++k)
       distances.push_back(distances.back() + Distance(lane.Points[k - 1], lane.Points[k]));
   }
+}
+
+std::optional<Vec3> TrafficLanes::MiddleOf(int junction) const {
+  if (junction < 0 || junction >= static_cast<int>(middles_.size())) return std::nullopt;
+  return middles_[static_cast<size_t>(junction)];
 }
 
 size_t TrafficLanes::SegmentAt(int lane, float along) const {

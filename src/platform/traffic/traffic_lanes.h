@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/math.h"
@@ -18,11 +19,14 @@ struct TrafficLane {
 /// way from a lane's end to the start of the next is taken as straight.
 class TrafficLanes {
  public:
-  /// Throws std::invalid_argument for a lane of fewer than two points or a next lane that is not
-  /// in the list.
-  explicit TrafficLanes(std::vector<TrafficLane> lanes);
+  /// `middles` holds the middle of each junction, by its number, where content knows them.
+  /// Throws std::invalid_argument for a lane of fewer than two points, a next lane that is not in
+  /// the list, or a junction of a lane that has no middle when middles are given.
+  explicit TrafficLanes(std::vector<TrafficLane> lanes, std::vector<Vec3> middles = {});
 
   int Count() const { return static_cast<int>(lanes_.size()); }
+  /// Where the cars that cross a junction meet; empty when the middles were not given.
+  std::optional<Vec3> MiddleOf(int junction) const;
   const TrafficLane& operator[](int lane) const { return lanes_.at(lane); }
   float LengthOf(int lane) const { return distances_.at(lane).back(); }
 
@@ -37,6 +41,7 @@ class TrafficLanes {
   size_t SegmentAt(int lane, float along) const;
 
   std::vector<TrafficLane> lanes_;
+  std::vector<Vec3> middles_;
   std::vector<std::vector<float>> distances_;  ///< to each point, from the first
 };
 
