@@ -166,11 +166,14 @@ void DeliverLoad(MissionRun& run, HelicopterPilot& pilot, Vec3 platform, bool ph
   const auto& script = run.Script<MagnetMission>();
   const Object& load = script.MyAimant->AttachedObj.front()->Owner();
   const float inside = run.Row["platform"]["size"].As<float>() / 2 - 3;
-  pilot.FlyTo(platform + kUp * 40.0f, {36});
+  // It slows down well before, or the load would swing up and over.
+  pilot.FlyTo(platform + kUp * 40.0f, {36}, 150);
+  pilot.FlyTo(platform + kUp * 40.0f, {12});
   // It sinks over the platform, leaning so as to bring the load over it, until the load nearly
-  // touches it.
+  // touches it. It keeps the rope taut, or it could not lean the load over.
+  const float rope = Distance(Here(), load.Position());
   const auto over = [&] {
-    const float height = std::max(Here().y - platform.y - 3, 8.0f);
+    const float height = std::max(Here().y - platform.y - 3, 0.85f * rope);
     const Vec3 lean = 0.5f * Utils::ProjectXZ(Here() - load.Position());
     HelicopterPilot::SteerToHover(platform + lean + kUp * height, {10, 0});
   };
