@@ -135,10 +135,10 @@ void DouseFires(MissionRun& run, HelicopterPilot& pilot) {
 void FightTheFire(MissionRun& run) {
   HelicopterPilot pilot = LiftOff(run);
   const MissionScript& script = run.Script();
-  FlyThrough(pilot, script.Star1Pos, {25, 8});
+  FlyThrough(pilot, script.Star1Pos, {40, 8});
   FillBucket(run, pilot);
   pilot.LiftOff(20);
-  FlyThrough(pilot, script.Star2Pos, {25, 8});
+  FlyThrough(pilot, script.Star2Pos, {40, 8});
   DouseFires(run, pilot);
   LandAtFinish(run, pilot);
 }
