@@ -64,12 +64,14 @@ void AddSlowZones(Script& script, const Table& zones) {
   }
 }
 
+/// Rings, a bonus star and an end zone on a helipad, and maybe "checklist": true.
 void BuildRotorSchool(Object& root, const Table& mission) {
   auto& script = AddHelicopterScript<TutorialHeli>(root, mission);
   if (!script.FirstCheck) mission.Refuse("an entry \"rings\"");
   if (!script.Star1Pos) mission.Refuse("an entry \"stars\"");
 }
 
+/// Rings that end where the engine dies, and the pad to glide down to as the "finish".
 void BuildCliffRescue(Object& root, const Table& mission) {
   auto& script = AddHelicopterScript<EmergencyCopter>(root, mission);
   if (!script.FirstCheck) mission.Refuse("an entry \"rings\"");
@@ -80,6 +82,8 @@ void BuildCliffRescue(Object& root, const Table& mission) {
   script.SmokeEffect->Add<ParticleSystem>(TrailSmoke(2.5f));
 }
 
+/// "water": the spot of the lake to fill the bucket in; "fires": {"size": metres, "at": [two spots
+/// or more]}; two bonus stars; maybe "alarm", the first instruction, and "slow" zones.
 void BuildForestFire(Object& root, const Table& mission) {
   auto& script = AddHelicopterScript<CanadairMain>(root, mission);
   if (!script.Star2Pos) mission.Refuse("two bonus stars");
@@ -120,6 +124,8 @@ DockerEnd& AddMagnetAndPlatform(MagnetMission& script, const Table& mission, Vec
   return platform;
 }
 
+/// "containers": {"length": metres, "at": [spots]}; "platform": {"at": spot, "size": metres};
+/// two bonus stars; maybe "slow" zones.
 void BuildContainerLift(Object& root, const Table& mission) {
   auto& script = AddHelicopterScript<DockerMain>(root, mission);
   if (!script.Star2Pos) mission.Refuse("two bonus stars");
@@ -152,6 +158,8 @@ BucketAircraft& AddTank(Object& root) {
   return tank;
 }
 
+/// "fire": {"at": spot, "size": [across, high, along] of the zone, "group_size": metres,
+/// "groups": [spots]}; "landing": a spot on the water; two bonus stars; maybe "slow" zones.
 void BuildWaterBomber(Object& root, const Table& mission) {
   auto& script = AddScript<CanadairAircraft>(root, mission);
   if (!script.Star2Pos) mission.Refuse("two bonus stars");
@@ -210,6 +218,8 @@ CanMagnet& AddWreck(Object& root, const Table& wreck, Ref<ParticleSystem>& fire)
   return can;
 }
 
+/// "wreck": {"at": spot, "car": id}; "platform" as above; "seconds" on the clock, of which
+/// "three_stars" must be left; a bonus star; maybe "slow" zones.
 void BuildSalvage(Object& root, const Table& mission) {
   auto& script = AddHelicopterScript<DockerAccident>(root, mission);
   if (!script.Star1Pos) mission.Refuse("a bonus star");

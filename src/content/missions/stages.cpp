@@ -5,6 +5,7 @@ namespace vandrel {
 Template MissionStage(const Table& mission) {
   StageBuilders builders;
   builders.merge(PassengerFlightStages());
+  builders.merge(AirMissionStages());
   builders.merge(HelicopterStages());
 
   const auto script = mission["script"].As<std::string>();

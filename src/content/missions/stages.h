@@ -15,6 +15,7 @@ using StageBuilder = void (*)(Object& root, const Table& mission);
 using StageBuilders = std::map<std::string, StageBuilder>;
 
 StageBuilders PassengerFlightStages();
+StageBuilders AirMissionStages();
 StageBuilders HelicopterStages();
 
 Template MissionStage(const Table& mission);

@@ -16,6 +16,7 @@ namespace {
 PlanBook AllPlans() {
   PlanBook book;
   book.merge(PassengerFlightPlans());
+  book.merge(AirMissionPlans());
   book.merge(HelicopterPlans());
   return book;
 }

@@ -26,6 +26,7 @@ struct MissionPlans {
 using PlanBook = std::map<std::string, MissionPlans>;
 
 PlanBook PassengerFlightPlans();
+PlanBook AirMissionPlans();
 PlanBook HelicopterPlans();
 
 }  // namespace vandrel
