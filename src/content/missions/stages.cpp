@@ -7,6 +7,7 @@ Template MissionStage(const Table& mission) {
   builders.merge(PassengerFlightStages());
   builders.merge(AirMissionStages());
   builders.merge(GroundStages());
+  builders.merge(HelicopterStages());
 
   const auto script = mission["script"].As<std::string>();
   const auto found = builders.find(script);

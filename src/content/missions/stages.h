@@ -17,6 +17,7 @@ using StageBuilders = std::map<std::string, StageBuilder>;
 StageBuilders PassengerFlightStages();
 StageBuilders AirMissionStages();
 StageBuilders GroundStages();
+StageBuilders HelicopterStages();
 
 Template MissionStage(const Table& mission);
 

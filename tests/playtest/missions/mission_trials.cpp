@@ -18,6 +18,7 @@ PlanBook AllPlans() {
   book.merge(PassengerFlightPlans());
   book.merge(AirMissionPlans());
   book.merge(GroundPlans());
+  book.merge(HelicopterPlans());
   return book;
 }
 

@@ -28,5 +28,6 @@ using PlanBook = std::map<std::string, MissionPlans>;
 PlanBook PassengerFlightPlans();
 PlanBook AirMissionPlans();
 PlanBook GroundPlans();
+PlanBook HelicopterPlans();
 
 }  // namespace vandrel
