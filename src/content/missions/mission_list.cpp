@@ -4,6 +4,7 @@
 #include "content/missions/spawns.h"
 #include "content/missions/stages.h"
 #include "missions/spawn_one.h"
+#include "player/boarding/interactive_object.h"
 
 namespace vandrel {
 namespace {
@@ -53,6 +54,7 @@ std::vector<MissionOne*> AddMissions(Object& parent, Object& map_icons) {
     auto& mission = spawn.Owner().Add<MissionOne>();
     mission.Id = id;
     Define(mission, row);
+    if (auto* jump = spawn.AllGO->GetBelow<InteractionBasejump>()) jump->thisMission = mission;
     mission.MissionTemplate = MissionStage(row);
     Rehearse(mission.MissionTemplate, parent);
     AddMissionSign(mission, *spawn.AllGO, map_icons);

@@ -2,7 +2,9 @@
 
 #include "content/island/island.h"
 #include "content/missions/spots.h"
+#include "content/vehicles/vehicle_rig.h"
 #include "missions/spawn_one.h"
+#include "player/boarding/interactive_object.h"
 
 namespace vandrel {
 namespace {
@@ -63,6 +65,14 @@ SpawnOne& AddSpawn(Object& parent, const Table& row) {
   spawn->SpawnCharacter = object.AddChild("Stand");
   spawn->SpawnCharacter->SetPose(row.Has("stand") ? ReadSpot(row["stand"])
                                                   : DefaultStand(row["at"], at, stand_off));
+  // A base jump is offered a few steps ahead of where the player appears.
+  if (!row.Has("vehicle")) {
+    const Vec3 ahead = spawn->SpawnCharacter->WorldPose().Point({0, 1, 3});
+    AddBoardingTrigger(*spawn->AllGO, "Jump off", Inverse(at.Rotation) * (ahead - at.Position),
+                       1.5f)
+        .Owner()
+        .Add<InteractionBasejump>();
+  }
   return *spawn;
 }
 

@@ -5,6 +5,9 @@ namespace vandrel {
 Template MissionStage(const Table& mission) {
   StageBuilders builders;
   builders.merge(PassengerFlightStages());
+  builders.merge(AirMissionStages());
+  builders.merge(GroundStages());
+  builders.merge(HelicopterStages());
   builders.merge(DemolitionStages());
 
   const auto script = mission["script"].As<std::string>();

@@ -15,6 +15,9 @@ using StageBuilder = void (*)(Object& root, const Table& mission);
 using StageBuilders = std::map<std::string, StageBuilder>;
 
 StageBuilders PassengerFlightStages();
+StageBuilders AirMissionStages();
+StageBuilders GroundStages();
+StageBuilders HelicopterStages();
 StageBuilders DemolitionStages();
 
 Template MissionStage(const Table& mission);

@@ -29,6 +29,7 @@ class AeroplaneMission : public MissionScript {
   static AircraftPhysics& Aircraft() { return *Controls().MyAircraft; }
   static bool IsOnGround() { return Aircraft().Status == AircraftPhysics::StatusEnum::Ground; }
   static bool IsFlying() { return Aircraft().Status == AircraftPhysics::StatusEnum::Fly; }
+  static bool IsOnWater() { return Aircraft().Status == AircraftPhysics::StatusEnum::Water; }
 
   /// On land, inside the end zone and all but still.
   bool HasArrived() const { return IsInEndTrigger && IsOnGround() && Aircraft().Speed < 4; }

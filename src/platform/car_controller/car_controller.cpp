@@ -32,7 +32,7 @@ void CarController::KillEngine() {
 }
 
 void CarController::SetExhaustFlame(bool on) {
-  if (ExhaustFlame) ExhaustFlame->SetActive(on);
+  if (ExhaustFlame && ExhaustFlame->IsActiveSelf() != on) ExhaustFlame->SetActive(on);
 }
 
 float CarController::SpeedKmh() const { return body_ ? Length(body_->Velocity()) * 3.6f : 0; }
@@ -55,6 +55,7 @@ void CarController::OnStep() {
 void CarController::OnFrame() {
   PlayEngine();
   TurnWheelModels();
+  SetExhaustFlame(running_ && Boosting());
 }
 
 void CarController::OnDisable() {

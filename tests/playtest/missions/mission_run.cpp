@@ -8,6 +8,10 @@
 #include "missions/spawn_one.h"
 #include "missions/vandrel.h"
 #include "platform/storage.h"
+#include "player/boarding/character_interaction.h"
+#include "player/boarding/interactive_object.h"
+#include "player/character/character.h"
+#include "playtest/foot_pilot.h"
 #include "playtest/runner.h"
 #include "ui/dialogs/lost_gui.h"
 #include "ui/manage_dialog.h"
@@ -33,6 +37,16 @@ Opening OpeningFor(int id, const Player& player) {
 
 bool IsShown(const Ref<Object>& dialog) { return dialog->IsActive(); }
 
+/// Walks to where a base jump is offered, and takes it.
+void JumpOff(Playthrough& play, const SpawnOne& spawn) {
+  const auto& jump = *spawn.AllGO->GetBelow<InteractionBasejump>();
+  FootPilot([&] { play.Frame(); }).WalkTowards(jump.Owner().Position(), [&] {
+    return Config::MyManageDialog->GetInCar->IsActive() &&
+           Config::MyCharacter->interaction->currentInteractiveObject == &jump;
+  });
+  play.Press("MISSION");
+}
+
 }  // namespace
 
 MissionRun::MissionRun(const PlaySettings& settings, int id, Player player)
@@ -47,8 +61,13 @@ MissionOne& MissionRun::Mission() const { return *Config::MyVandrel->AllMissions
 
 void MissionRun::Begin(int vehicle_id) {
   Play.Wait(1);
-  Play.OpenPicker(*Mission().mySpawn, true);
-  Play.Board(vehicle_id);
+  const SpawnOne& spawn = *Mission().mySpawn;
+  if (spawn.ParkedVehicle()) {
+    Play.OpenPicker(spawn, true);
+    Play.Board(vehicle_id);
+  } else {
+    JumpOff(Play, spawn);
+  }
   Play.Await("the briefing", 10, [] {
     return IsShown(Config::MyManageDialog->LoadingMission) && Playthrough::Shown("GO");
   });

@@ -16,6 +16,9 @@ namespace {
 PlanBook AllPlans() {
   PlanBook book;
   book.merge(PassengerFlightPlans());
+  book.merge(AirMissionPlans());
+  book.merge(GroundPlans());
+  book.merge(HelicopterPlans());
   book.merge(DemolitionPlans());
   return book;
 }

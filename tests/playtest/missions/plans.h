@@ -26,6 +26,9 @@ struct MissionPlans {
 using PlanBook = std::map<std::string, MissionPlans>;
 
 PlanBook PassengerFlightPlans();
+PlanBook AirMissionPlans();
+PlanBook GroundPlans();
+PlanBook HelicopterPlans();
 PlanBook DemolitionPlans();
 
 }  // namespace vandrel

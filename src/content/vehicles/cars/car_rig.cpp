@@ -125,6 +125,7 @@ class CarRig {
         exhaust.Add<ParticleSystem>(ExhaustSmoke(Color::Hex(0xc8ccd2, 0.12f), 0.2f, 0.8f));
     SetEmissionRate(smoke, 6);
     EnableEmission(smoke, true);
+    controller_.ExhaustFlame = PartsNamed(model_.Frame, "Flame")[0];
   }
 
   void AddCockpit() {

@@ -99,6 +99,25 @@ std::vector<ModelPart> PartsOf(const CarDesign& design) {
                    },
                    {steering}});
 
+  // Out of the tailpipe while boosting: orange at the pipe, fading to blue at its tip.
+  const Vec3 pipe = design.Exhaust - kForward * 0.2f;
+  parts.push_back({.Name = "Flame",
+                   .Sculpt =
+                       [pipe] {
+                         constexpr float kLength = 0.6f;
+                         MeshBuilder mesh;
+                         mesh.Cone(pipe, pipe - kForward * kLength, 0.07f, 0, 8)
+                             .Cone(pipe, pipe - kForward * (kLength * 0.55f), 0.045f, 0, 8);
+                         return mesh.Tint([&](Vec3 position, Vec3, Color) {
+                           const float along = (pipe.z - position.z) / kLength;
+                           return Lerp(Color::Hex(0xffb347), Color::Hex(0x3f6cff), along)
+                               .WithAlpha(0.7f * (1 - along));
+                         });
+                       },
+                   .Pivot = {pipe},
+                   .Surface = PartFinish::Flame,
+                   .Hidden = true});
+
   const CarWheels& wheels = design.Wheels;
   for (const float z : {wheels.Front, wheels.Rear}) {
     for (const float x : {-wheels.Track, wheels.Track}) {
