@@ -162,6 +162,8 @@ void ClearTheRoad(MissionRun& run) {
   Trigger trigger;
   const DemolitionHeliObjectOne* aimed_at = nullptr;
   Vec3 station;
+  int cleared = 0;
+  double settled = 0;
   bool photographed = false;
   std::optional<double> shot;
   pilot.Until(
@@ -177,6 +179,15 @@ void ClearTheRoad(MissionRun& run) {
         }
         if (!next) return trigger.Work(false);
         const Vec3 target = next->Aim->Position();
+        // The pieces of the last one fly far, so it waits where it is until they are down.
+        if (script.DestroyObjects > cleared) {
+          cleared = script.DestroyObjects;
+          settled = Time::Now() + 7;
+        }
+        if (Time::Now() < settled) {
+          HelicopterPilot::SteerToHover(station);
+          return trigger.Work(false);
+        }
         if (next != aimed_at) {
           aimed_at = next;
           station = Standoff(*next);
