@@ -147,7 +147,7 @@ Vec3 Standoff(const DemolitionHeliObjectOne& obstacle) {
   const Object& place = obstacle.Owner();
   Vec3 best;
   for (const float side : {1.0f, -1.0f}) {
-    Vec3 station = place.Position() + Utils::ProjectXZ(place.Forward()) * (120 * side);
+    Vec3 station = place.Position() + Utils::ProjectXZ(place.Forward()) * (85 * side);
     station.y = std::max(place.Position().y + 4, SkylineAt(station) + 6);
     if (side > 0 || station.y < best.y) best = station;
   }
@@ -179,6 +179,12 @@ void ClearTheRoad(MissionRun& run) {
         }
         if (!next) return trigger.Work(false);
         const Vec3 target = next->Aim->Position();
+        // The first obstacle as it flies apart.
+        if (script.DestroyObjects > 0 && !shot) shot = Time::Now();
+        if (shot && !photographed && Time::Now() > *shot + 0.3) {
+          photographed = true;
+          run.Photograph();
+        }
         // The pieces of the last one fly far, so it waits where it is until they are down.
         if (script.DestroyObjects > cleared) {
           cleared = script.DestroyObjects;
@@ -196,12 +202,6 @@ void ClearTheRoad(MissionRun& run) {
                                       {.Clearance = 4, .Facing = Heading(target - Here())});
         const bool steady = Distance(Here(), station) < 6 && FlownHelicopter().Speed < 1.5f;
         const bool fire = steady && !Object::Find("Rocket") && InSights(target, 150, 4);
-        // The first obstacle as it flies apart.
-        if (script.DestroyObjects > 0 && !shot) shot = Time::Now();
-        if (shot && !photographed && Time::Now() > *shot + 0.6) {
-          photographed = true;
-          run.Photograph();
-        }
         trigger.Work(fire);
       });
   trigger.Work(false);
