@@ -52,6 +52,8 @@ std::vector<Ref<Object>> AddWaypoints(Object& root, const Table& path) {
   return waypoints;
 }
 
+/// "seconds" on the clock; "gangsters": {"speed": km/h, "path": [spots of the waypoints], "cars":
+/// [{"car": id, "at": spot}]}, the first of them the first on the map.
 void BuildGangsters(Object& root, const Table& mission) {
   auto& script = AddDemolition<DemolitionHeliCars>(root, mission);
   script.Timeleft = mission["seconds"].Float(10, 600);
@@ -135,6 +137,7 @@ DemolitionHeliObjectOne& AddObstacle(Object& root, const Pose& at, int variety) 
   return target;
 }
 
+/// "obstacles": [spots], each facing along the road.
 void BuildRoadClearing(Object& root, const Table& mission) {
   auto& script = AddDemolition<DemolitionHeliObject>(root, mission);
   int variety = 0;
@@ -167,6 +170,8 @@ Object& AddDamage(Object& aircraft, Vec3 at, Color color, float size, bool burni
   return damage;
 }
 
+/// "seconds" on the clock; "aim_pitch", the share of the helicopter's pitch that the rockets take;
+/// "hijacked": a computer's flight (content/missions/actors.h) with "hits", the rockets it takes.
 void BuildHijack(Object& root, const Table& mission) {
   auto& script = AddDemolition<DemolitionHeli>(root, mission);
   script.Timeleft = mission["seconds"].Float(10, 600);
