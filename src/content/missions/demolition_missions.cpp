@@ -154,7 +154,7 @@ Object& AddDamage(Object& aircraft, Vec3 at, Color color, float size, bool burni
   Object& damage = aircraft.AddChild("Damage", at, LookRotation(-kForward));
   ParticleSettings smoke = ExhaustSmoke(color, size, 3);
   smoke.EmissionEnabled = smoke.PlayOnEnable = true;
-  smoke.EmissionRate = 30.0f;
+  smoke.EmissionRate = 60.0f;
   damage.Add<ParticleSystem>(smoke);
   if (burning) {
     auto& glow = damage.Add<Light>();
@@ -206,7 +206,7 @@ void BuildHijack(Object& root, const Table& mission) {
     const Vec3 at{(i % 2 ? 1 : -1) * design.Span() / 5, middle, 0};
     target.AllImpact.emplace_back(
         AddDamage(aircraft, at, Lerp(Color::Hex(0xb8b4ae, 0.8f), Color::Hex(0x201c1a, 0.9f), share),
-                  1.5f + 1.5f * share, i + 1 == hits));
+                  2.5f + 3 * share, i + 1 == hits));
   }
   target.BigExplosion = BigBlast(7);
   target.SetEventImpact.Subscribe(script, &DemolitionHeli::EventImpactObject);
