@@ -32,7 +32,7 @@ class MissionScript : public Component {
   Ref<CheckOne> CurrentCheck;  ///< the ring to pass now
 
   void ValidCheckpoint();
-  void MissCheckpoint();
+  virtual void MissCheckpoint();
   void EventEndMission(bool yes) { IsInEndTrigger = yes; }
   void EventGetStar1();
   void EventGetStar2();

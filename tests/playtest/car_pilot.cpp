@@ -11,7 +11,6 @@
 namespace vandrel {
 namespace {
 
-constexpr float kGrip = 4.5f;     ///< m/s² across, which any car holds on a bend
 constexpr float kBraking = 4.5f;  ///< m/s² that it counts on to slow down
 constexpr float kTurning = 10;    ///< metres: the radius of the tightest turn of any car, and some
 constexpr float kHalfLength = 2.6f;  ///< metres from the middle of any car to its bumpers
@@ -148,13 +147,13 @@ float GuardSpeed(const std::vector<OtherCar>& cars) {
 }
 
 /// How sharply the line turns at a point, as the speed at which it can be taken.
-float BendSpeed(const std::vector<Vec3>& line, size_t i) {
+float BendSpeed(const std::vector<Vec3>& line, size_t i, float grip) {
   if (i == 0 || i + 1 >= line.size()) return kInfinity;
   const Vec2 in = Flat(line[i] - line[i - 1]), out = Flat(line[i + 1] - line[i]);
   const float turn = Radians(
       std::abs(DeltaAngle(Degrees(std::atan2(in.x, in.y)), Degrees(std::atan2(out.x, out.y)))));
   const float radius = 0.5f * (Length(in) + Length(out)) / std::max(turn, 1e-3f);
-  return 3.6f * std::sqrt(kGrip * radius);
+  return 3.6f * std::sqrt(grip * radius);
 }
 
 }  // namespace
@@ -234,7 +233,7 @@ void CarPilot::DriveAlong(const std::vector<Vec3>& road, const std::vector<float
           float wanted = kmh;
           float ahead = Distance(Flat(Here()), Flat(own[next]));
           for (size_t i = next; i < own.size() && ahead < 200; ++i) {
-            const float bend = BendSpeed(own, i) / 3.6f;
+            const float bend = BendSpeed(own, i, Grip) / 3.6f;
             wanted = std::min(wanted, 3.6f * std::sqrt(bend * bend + 2 * kBraking * ahead));
             if (i + 1 < own.size()) ahead += Distance(Flat(own[i]), Flat(own[i + 1]));
           }

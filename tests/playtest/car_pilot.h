@@ -16,6 +16,9 @@ class CarPilot : public Pilot {
  public:
   using Pilot::Pilot;
 
+  /// m/s² across that it counts on in a bend: what any car holds, unless a race asks for more.
+  float Grip = 4.5f;
+
   /// Along a line of points on the road, keeping to its lane, `lanes` metres right of each point,
   /// until it has passed the last. It slows for the bends ahead and drives as one does in
   /// traffic: it follows the car in front, waits for one that crosses, and goes round one that

@@ -6,6 +6,9 @@ Template MissionStage(const Table& mission) {
   StageBuilders builders;
   builders.merge(PassengerFlightStages());
   builders.merge(AirMissionStages());
+  builders.merge(GroundStages());
+  builders.merge(HelicopterStages());
+  builders.merge(DemolitionStages());
 
   const auto script = mission["script"].As<std::string>();
   const auto found = builders.find(script);

@@ -16,6 +16,9 @@ using StageBuilders = std::map<std::string, StageBuilder>;
 
 StageBuilders PassengerFlightStages();
 StageBuilders AirMissionStages();
+StageBuilders GroundStages();
+StageBuilders HelicopterStages();
+StageBuilders DemolitionStages();
 
 Template MissionStage(const Table& mission);
 

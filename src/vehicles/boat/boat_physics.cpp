@@ -2,6 +2,7 @@
 
 #include "core/layers.h"
 #include "core/particle_system_extension.h"
+#include "missions/actors/boat_ai.h"
 #include "missions/vandrel.h"
 #include "ui/manage_dialog.h"
 
@@ -40,11 +41,14 @@ void BoatPhysics::OnWake() {
   }
   if (boat) boatRotation = boat->LocalEuler();
   oscilationTimer = oscilationTime;  // so that the first slow step draws a swell
-  InputChangeControl(false);
+  isRacer = Owner().Get<BoatAI>() != nullptr;
+  if (!isRacer) InputChangeControl(false);
   SetMaxSpeedInit();
 }
 
-void BoatPhysics::OnFrame() { OfferGetOutBySpeed(); }
+void BoatPhysics::OnFrame() {
+  if (!isRacer) OfferGetOutBySpeed();
+}
 
 void BoatPhysics::OnDestroy() {
   PlaySea(false);
@@ -69,6 +73,18 @@ void BoatPhysics::SetEngine(bool on) {
   if (motorSound) motorSound->Stop();
   if (waterDragEffect) waterDragEffect->Stop();
   thrust = 0;
+}
+
+void BoatPhysics::StartAIPhysics() {
+  thisRigidbody->SetKinematic(false);
+  if (motorWaterEject) {
+    if (!motorWaterEject->IsPlaying()) motorWaterEject->Play();
+    SetEmissionRate(*motorWaterEject, 0);
+  }
+  for (const Ref<ParticleSystem>& spray : {leftWaterEject, rightWaterEject}) {
+    if (spray && !spray->IsPlaying()) spray->Play();
+  }
+  SetEngine(true);
 }
 
 void BoatPhysics::StartAfterLoadingMission() {
@@ -119,7 +135,7 @@ void BoatPhysics::StopAll() {
 }
 
 void BoatPhysics::OnCollisionEnter(const Collision& collision) {
-  if (!IsEnabled()) return;  // parked, it only hears of the bumps
+  if (!IsEnabled() || isRacer) return;  // parked, it only hears of the bumps
   const Collider& other = collision.Other;
   if (other.Tag() == "Vehicule") {
     // A bump with another vessel does not throw the player's boat about.
@@ -134,7 +150,9 @@ void BoatPhysics::OnCollisionEnter(const Collision& collision) {
 }
 
 void BoatPhysics::OnCollisionStay(const Collision& collision) {
-  if (!IsEnabled() || collision.Other.Tag() != "Vehicule" || timeDuringHelpCollision <= 0) return;
+  if (!IsEnabled() || isRacer || collision.Other.Tag() != "Vehicule" ||
+      timeDuringHelpCollision <= 0)
+    return;
   timeDuringHelpCollision -= Time::Delta();
   thisRigidbody->SetVelocity(currentVel);
   thisRigidbody->SetAngularVelocity(currentVelAngle);

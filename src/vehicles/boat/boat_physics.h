@@ -11,7 +11,8 @@ namespace vandrel {
 /// the water itself and carries no ground probe. Its own per-axis damping stands in for the
 /// body's drag, which must be 0.
 ///
-/// Other vessels that it may bump are tagged "Vehicule".
+/// Other vessels that it may bump are tagged "Vehicule". A boat that carries a BoatAI is a race's
+/// rival: it is neither parked nor boarded, and the player's bumps and buttons are not its own.
 class BoatPhysics : public VehiclePhysics, public BoatTuning, public BoatParts {
  public:
   bool engineOn = false;
@@ -37,6 +38,9 @@ class BoatPhysics : public VehiclePhysics, public BoatTuning, public BoatParts {
   Vec3 bodyRotation{0};  ///< degrees, each -180..180
   Vec3 boatRotation{0};  ///< degrees that the hull model is turned by
   float motorRotation = 0;
+
+  /// A race's rival sets off: it floats free, with its engine running.
+  void StartAIPhysics();
 
   void InputMotor(float force);
   void InputSteer(float force) { steer = force; }
@@ -85,6 +89,7 @@ class BoatPhysics : public VehiclePhysics, public BoatTuning, public BoatParts {
   float oscilationTimer = 0;
   float timeDuringHelpCollision = 0;  ///< seconds for which a bump with a vessel keeps its motion
   bool seaIsOurs = false;             ///< it started the sea's ambience, and must stop it
+  bool isRacer = false;               ///< it carries a BoatAI, and no player ever takes it
 };
 
 }  // namespace vandrel

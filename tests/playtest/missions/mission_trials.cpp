@@ -17,6 +17,9 @@ PlanBook AllPlans() {
   PlanBook book;
   book.merge(PassengerFlightPlans());
   book.merge(AirMissionPlans());
+  book.merge(GroundPlans());
+  book.merge(HelicopterPlans());
+  book.merge(DemolitionPlans());
   return book;
 }
 

@@ -27,5 +27,8 @@ using PlanBook = std::map<std::string, MissionPlans>;
 
 PlanBook PassengerFlightPlans();
 PlanBook AirMissionPlans();
+PlanBook GroundPlans();
+PlanBook HelicopterPlans();
+PlanBook DemolitionPlans();
 
 }  // namespace vandrel

@@ -31,6 +31,20 @@ class BoatRig {
         boat_(body_.Add<BoatPhysics>()) {}
 
   void Build() {
+    BuildHull();
+    AddViews();
+    AddSeat();
+  }
+
+  /// Nobody boards it: it waits, held where it is, until a race starts it.
+  BoatPhysics& BuildRacer() {
+    BuildHull();
+    body_.Get<RigidBody>()->SetKinematic(true);
+    return boat_;
+  }
+
+ private:
+  void BuildHull() {
     static_cast<BoatTuning&>(boat_) = design_.Tuning;
     auto& rigid = *body_.Get<RigidBody>();
     rigid.Drag = rigid.AngularDrag = 0;  // the boat damps itself
@@ -43,11 +57,8 @@ class BoatRig {
     AddDrive();
     AddSpray();
     AddLamps();
-    AddViews();
-    AddSeat();
   }
 
- private:
   static Vec3 Bulk(const BoatDesign& design) {
     return {2 * design.HalfBeam(), design.Draught() + design.Freeboard(), design.Length()};
   }
@@ -147,5 +158,9 @@ class BoatRig {
 }  // namespace
 
 void BuildBoat(Object& root, Config::BoatEnum id) { BoatRig(root, id).Build(); }
+
+BoatPhysics& BuildRacingBoat(Object& root, Config::BoatEnum id) {
+  return BoatRig(root, id).BuildRacer();
+}
 
 }  // namespace vandrel

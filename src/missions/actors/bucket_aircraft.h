@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/audio.h"
+#include "platform/particles.h"
+
+namespace vandrel {
+
+class CanadairAircraft;
+
+/// One patch of a forest fire, which burns down with all the others as the fire is put out.
+class CanadairFireGroup : public Component {
+ public:
+  Ref<ParticleSystem> effectSmoke, effectFlame;
+  float smokeEmissionInit = 30;  ///< particles a second, of the full fire
+  float flameSizeInit = 23;      ///< metres, of the full fire
+
+  /// `p` is the share of the fire left; no fire that still burns shrinks below 0.4 of its size.
+  void SetExtinguish(float p);
+  void StopExtinguish();
+};
+
+/// The water-bomber's tank. It follows the aeroplane, fills while the aeroplane skims across
+/// water, and finds the fire zone by its triggers tagged "Fire".
+class BucketAircraft : public Component {
+ public:
+  bool isInWater = false;  ///< the aeroplane floats on water
+  bool isEjectWater = false;
+  bool isInFire = false;
+  float FillwaterCL = 0;          ///< 0 empty to 1 full
+  float FillWaterSpeed = 0.14f;   ///< of a tank a second, at full speed on water
+  float EjectWaterSpeed = 0.04f;  ///< of a tank a second, while dropping
+  Ref<AudioSource> audioWaterfall, audioGetWaterIdle;
+  Ref<ParticleSystem> WaterFall;
+  Ref<ParticleSystem> Spray;  ///< optional: thrown up while it scoops
+  Ref<CanadairAircraft> myCanadairMission;
+
+  /// `fromPC` when the tank has run dry, rather than the player letting go of the button.
+  void EjectWater(bool on, bool fromPC);
+
+  void OnStart() override;
+  void OnFrame() override;
+  void OnStep() override;
+  void OnTriggerEnter(Collider& other) override;
+  void OnTriggerExit(Collider& other) override;
+
+ private:
+  void SecondButtonOff();
+  void ShowFill() const;
+  void StopScooping();
+};
+
+}  // namespace vandrel
