@@ -127,7 +127,9 @@ IslandObjects BuildIsland(Object& scene) {
     AddStatics(island, prepared.Shown);
     AddFixtures(island.AddChild("Fixtures"), details, *prepared.Layout);
   }
-  return {land, waters, details};
+  SharedMaterial houses =
+      draws ? prepared.Shown.Finishes[static_cast<int>(Finish::House)] : nullptr;
+  return {land, waters, details, std::move(houses)};
 }
 
 }  // namespace vandrel

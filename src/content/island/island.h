@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/island/atlas.h"
-#include "platform/render/texture.h"
+#include "platform/render/material.h"
 #include "platform/scene.h"
 
 namespace vandrel {
@@ -19,8 +19,9 @@ const Atlas& Island();
 /// What the scene has to wire up.
 struct IslandObjects {
   Terrain& Land;
-  Object& Waters;   ///< holds the drawn sea and lake, and their solid boxes
-  Object& Details;  ///< scenery that is only for the eye, which low quality may switch off
+  Object& Waters;         ///< holds the drawn sea and lake, and their solid boxes
+  Object& Details;        ///< scenery that is only for the eye, which low quality may switch off
+  SharedMaterial Houses;  ///< the walls of the houses; none when nothing is drawn
 };
 
 /// Adds the land, the water and all that stands on them to a scene that is being built. Add the

@@ -27,6 +27,7 @@
 #include "missions/vandrel.h"
 #include "platform/terrain.h"
 #include "player/camera/camera_move.h"
+#include "ui/dev/debug_material.h"
 #include "ui/dev/generate_map.h"
 #include "world/weather_change.h"
 
@@ -76,13 +77,18 @@ Vandrel& AddOpenWorld(Object& scene, const IslandObjects& island, WeatherChange&
   return world;
 }
 
-/// Only in developer mode: the on-foot mission jumper, the map picture and screenshots.
-void AddDeveloperTools(Object& scene, const Vandrel& world) {
+/// Only in developer mode: the on-foot mission jumper, the map picture, the switches of the land's,
+/// water's and houses' looks, and screenshots.
+void AddDeveloperTools(Object& scene, const Vandrel& world, const IslandObjects& island) {
   Object& tools = scene.AddChild("Developer");
   tools.Add<ActiveInDebug>();
   tools.Add<DebugMission>();
   tools.Add<TakeScreenshot>();
   tools.Add<GenerateMap>().AllMissions = world.MissionContainer;
+  auto& looks = tools.Add<DebugMaterial>();
+  looks.t = island.Land;
+  looks.water = island.Waters;
+  looks.building = island.Houses;
 }
 
 void Build(Object& scene, int start_mission) {
@@ -101,7 +107,7 @@ void Build(Object& scene, int start_mission) {
   const std::vector<MissionOne*> missions = AddMissions(*world.MissionContainer, screens.MapIcons);
   AddFreeSpawns(*world.SpawnContainer);
   if (start_mission != 0) world.DEBUGMission = missions.at(start_mission - 1);
-  AddDeveloperTools(scene, world);
+  AddDeveloperTools(scene, world, island);
 }
 
 }  // namespace
