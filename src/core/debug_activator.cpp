@@ -1,6 +1,7 @@
 #include "core/debug_activator.h"
 
 #include "core/config.h"
+#include "platform/scene/scenes.h"
 #include "platform/storage.h"
 #include "services/ads/admob_manager.h"
 #include "services/consent/personalisation_manager.h"
@@ -53,6 +54,8 @@ void DebugActivator::OnClickTestNotification() {
                                 .LargeIcon = "",
                                 .DismissWhenTapped = true});
 }
+
+void DebugActivator::OnClickTexturePainter() { Scenes::Load("Painter"); }
 
 void DebugActivator::OnClickResetAll() {
   Preferences::DeleteAll();

@@ -23,6 +23,8 @@ class DebugActivator : public Component {
   void OnClickMediationTest();
   void OnClickTestNotification();
   void OnClickResetAll();
+  /// Opens the texture painter's scene.
+  void OnClickTexturePainter();
 
   void OnEnable() override { TotalTaps = 0; }
   void OnFrame() override;

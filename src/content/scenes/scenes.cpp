@@ -34,6 +34,8 @@ void AddGameContent(int start_mission) {
   Scenes::Add("Menu", MenuScene());
   Scenes::Add("Garage", GarageScene());
   Scenes::Add("FreeFlight", FreeFlightScene(start_mission));
+  AddPainterResources();
+  Scenes::Add("Painter", PainterScene());
 }
 
 }  // namespace vandrel

@@ -11,5 +11,8 @@ void AddGameContent(int start_mission);
 SceneRecipe MenuScene();
 SceneRecipe GarageScene();
 SceneRecipe FreeFlightScene(int start_mission);
+/// The developer's texture painter, and the sprites that it lays.
+SceneRecipe PainterScene();
+void AddPainterResources();
 
 }  // namespace vandrel

@@ -138,6 +138,8 @@ void AddDeveloperScreen(Menu46& menu) {
             &DebugActivator::OnClickTestNotification);
   AddAction(page.Body, {.Text = "RESET ALL", .Icon = "delete_forever", .Kind = Negative}, gate,
             &DebugActivator::OnClickResetAll);
+  AddAction(page.Body, {.Text = "TEXTURE PAINTER", .Icon = "brush"}, gate,
+            &DebugActivator::OnClickTexturePainter);
   AddBack(menu, page);
 }
 

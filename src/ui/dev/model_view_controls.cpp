@@ -42,6 +42,8 @@ void ModelViewControls::OnFrame() {
   position = targetObject->Position() - rotation * kForward * currentDistance;
   const Vec3 from = camObject->Position();
   camObject->SetPosition(from + (position - from) * kFollow);
+  // Kept on the model, wherever the orbit has taken it.
+  camObject->LookAt(targetObject->Position());
 }
 
 }  // namespace vandrel

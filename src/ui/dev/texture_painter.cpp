@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/config.h"
+#include "platform/dev_gui.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/storage.h"
@@ -194,9 +195,11 @@ void TexturePainter::SaveTexture(bool SaveOnHDD) {
 }
 
 void TexturePainter::OnFrame() {
+  // A press on the tools' buttons paints nothing.
+  const bool pressed = Input::PointerPressed() && !DevGui::HasPointer();
   switch (mode) {
     case Painter_BrushMode::PAINT:
-      if (Input::PointerPressed() && HitTest()) {
+      if (pressed && HitTest()) {
         isPainting = true;
         nbBrushFromLastClick = 0;
       } else if (Input::PointerReleased() && isPainting) {
@@ -209,7 +212,7 @@ void TexturePainter::OnFrame() {
       }
       break;
     case Painter_BrushMode::DECAL:
-      if (Input::PointerPressed() && HitTest()) {
+      if (pressed && HitTest()) {
         isPainting = true;
         nbBrushFromLastClick = 0;
       }
@@ -221,7 +224,7 @@ void TexturePainter::OnFrame() {
       }
       break;
     case Painter_BrushMode::REPAINT:
-      if (Input::PointerPressed() && HitTest()) {
+      if (pressed && HitTest()) {
         isPainting = true;
         nbBrushFromLastClick = 0;
         DoAction();
