@@ -3,8 +3,11 @@
 #include "content/scenes/scenes.h"
 #include "content/scenes/stage.h"
 #include "content/screens/picker_screens.h"
+#include "core/active_in_debug.h"
+#include "core/take_screenshot.h"
 #include "platform/particles.h"
 #include "platform/render.h"
+#include "ui/dev/debug_material.h"
 #include "ui/pickers/character_ui.h"
 
 namespace vandrel {
@@ -43,6 +46,11 @@ void Build(Object& scene) {
   CharacterUI& picker = AddCharacterPicker(scene);
   picker.modelParent = scene.AddChild("Models", kZero, AngleAxis(195, kUp));
   picker.TransitionEffect = AddSparkles(scene);
+
+  Object& tools = scene.AddChild("Developer");
+  tools.Add<ActiveInDebug>();
+  tools.Add<DebugSmoke>();
+  tools.Add<TakeScreenshot>();
 }
 
 }  // namespace

@@ -148,8 +148,11 @@ void Build(Object& scene) {
 
   auto& gui = tools.Add<GUIManager>();
   gui.painter = painter;
-  gui.palette = {Color{75 / 255.0f, 150 / 255.0f, 1, 1}, theme::kCoral, theme::kSun, theme::kNavy,
-                 kWhite};
+  gui.palette = {{"SKY", painter.brushColor},
+                 {"CORAL", theme::kCoral},
+                 {"SUN", theme::kSun},
+                 {"NAVY", theme::kNavy},
+                 {"WHITE", kWhite}};
   tools.Add<TakeScreenshot>();
 
   auto& turn = tools.Add<ModelViewControls>();

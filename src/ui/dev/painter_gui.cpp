@@ -51,11 +51,11 @@ void GUIManager::OnFrame() {
   if (DevGui::Button("BACK", next(), size)) Scenes::Load("Menu");
 
   // The colours, down the right-hand edge.
-  const float right = Application::Get().ScreenSize.x - 60 * r;
+  const float right = Application::Get().ScreenSize.x - 110 * r;
   for (size_t i = 0; i < palette.size(); ++i) {
     const Vec2 at{right, 10 * r + static_cast<float>(i) * gap};
-    if (DevGui::Button(fmt::format("COLOUR {}", i + 1), at, {50 * r, 50 * r}) && painter)
-      painter->SetBrushColor(palette[i]);
+    if (DevGui::Button(palette[i].Name, at, {100 * r, 50 * r}) && painter)
+      painter->SetBrushColor(palette[i].Paint);
   }
 }
 

@@ -15,7 +15,11 @@ class GUIManager : public Component {
   std::string guiTextMode;   ///< "<b>Mode:</b>" and the mode's name, in its colour
   float sizeSlider = 0.02f;  ///< the brush's size control, in canvas widths
   Ref<TexturePainter> painter;
-  std::vector<Color> palette;
+  struct Swatch {
+    std::string Name;
+    Color Paint;
+  };
+  std::vector<Swatch> palette;
   std::string savedFile = "painted.jpg";  ///< in the data folder
 
   static constexpr float kSizeStep = 0.005f;
