@@ -8,20 +8,23 @@
 
 namespace vandrel {
 
-void DebugMaterial::OnFrame() {
+Vec2 DebugMaterial::Corner(int row) {
   const float ratio = Config::WidthRatio;
-  const float left = std::floor(Application::Get().ScreenSize.x / 2);
-  const Vec2 size{100 * ratio, 70 * ratio};
+  return {std::floor(16 * ratio), (80 + 70 * static_cast<float>(row)) * ratio};
+}
 
-  if (DevGui::Button("Terrain", {left, 0}, size)) {
+Vec2 DebugMaterial::Size() { return Vec2(100, 64) * Config::WidthRatio; }
+
+void DebugMaterial::OnFrame() {
+  if (DevGui::Button("Terrain", Corner(0), Size())) {
     low_t = !low_t;
     if (t) t->Glossy = low_t;
   }
-  if (DevGui::Button("Water", {left, 70 * ratio}, size)) {
+  if (DevGui::Button("Water", Corner(1), Size())) {
     low_water = !low_water;
     if (water) water->SetActive(low_water);
   }
-  if (DevGui::Button("Building", {left, 140 * ratio}, size)) {
+  if (DevGui::Button("Building", Corner(2), Size())) {
     low_building = !low_building;
     if (building) building->Shine = low_building ? kBuildingShine : 0;
   }

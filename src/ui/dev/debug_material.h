@@ -6,7 +6,7 @@
 
 namespace vandrel {
 
-/// Three buttons at the top of the screen that switch the land, the water and the houses between
+/// Three buttons down the left edge that switch the land, the water and the houses between
 /// their plain and their costly looks, to see what each costs.
 class DebugMaterial : public Component {
  public:
@@ -18,6 +18,11 @@ class DebugMaterial : public Component {
   bool low_building = false;  ///< true: the walls take highlights
 
   static constexpr float kBuildingShine = 0.4f;  ///< as painted walls
+
+  /// The upper left corner of a button, rows from 0 down, in window pixels from the top. The
+  /// column stands at the left edge, under the stars and coins, where it hides none of the HUD.
+  static Vec2 Corner(int row);
+  static Vec2 Size();
 
   void OnFrame() override;
 };

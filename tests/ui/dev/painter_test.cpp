@@ -191,10 +191,10 @@ TEST_F(DebugMaterialTest, EachButtonFlipsItsOwnLook) {
   looks.water = water;
   looks.building = walls;
   RunFrames(2);
-  const float left = static_cast<float>(Application::Get().ScreenSize.x / 2) + 50;
-  const auto press = [&](float row) {
-    hands_.Move(FromTop({left, (row + 0.5f) * 70}));
-    hands_.Click(FromTop({left, (row + 0.5f) * 70}));
+  const auto press = [&](int row) {
+    const Vec2 middle = DebugMaterial::Corner(row) + DebugMaterial::Size() / 2.0f;
+    hands_.Move(FromTop(middle));
+    hands_.Click(FromTop(middle));
     RunFrames(1);
   };
 
