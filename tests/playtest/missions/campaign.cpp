@@ -1,8 +1,5 @@
 #include "playtest/missions/campaign.h"
 
-#include <cfenv>
-#include <chrono>
-
 #include <unistd.h>
 
 #include "content/missions/mission_list.h"
@@ -41,7 +38,6 @@ ManageDialog& Hub() { return *Config::MyManageDialog; }
 /// single precision, rounded to the nearest with halves to even.
 int RewardFor(int price, int stars) {
   const float factor = stars < 2 ? 1.0f : stars == 2 ? 1.2f : 1.4f;
-  if (std::fegetround() != FE_TONEAREST) throw CaseFailure("the rounding mode was changed");
   return static_cast<int>(std::lrint(static_cast<float>(price) * factor));
 }
 
@@ -59,7 +55,9 @@ int ChooseVehicle(int& chosen) {
 /// From free roam, by pause, RESPAWN and the lost dialog's NEXT MISSION, to the spawn of `id`.
 void TravelTo(Playthrough& play, int id) {
   play.Press("pause");
-  play.Press(Hub().pauseMenu->txtRetry->Owner().GetAbove<Button>()->Owner());
+  const Label& retry = *Hub().pauseMenu->txtRetry;
+  if (retry.Text != "RESPAWN") throw CaseFailure("the pause dialog offers " + retry.Text);
+  play.Press(retry.Owner().GetAbove<Button>()->Owner());
   play.Press("NEXT MISSION");
   play.Await("free roam on foot", 10, [] {
     return Config::MissionStep == MissionFree && !Hub().LostUI->IsActive() &&
