@@ -6,6 +6,7 @@
 #include "app/allocator.h"
 #include "playtest/bench.h"
 #include "playtest/foot_trials.h"
+#include "playtest/missions/campaign.h"
 #include "playtest/missions/mission_trials.h"
 #include "playtest/player_shots.h"
 #include "playtest/promo_shots.h"
@@ -59,6 +60,8 @@ int Run(int argc, char** argv) {
       });
   missions->add_option("--id", id, "Only the mission with this id");
   missions->add_flag("--every-vehicle", every_vehicle, "Win with each vehicle on offer");
+  command.add_subcommand("campaign", "Win every mission in order from an empty save")
+      ->callback([&] { cases = {Campaign(settings)}; });
   command.add_subcommand("foot", "Walk, jump and glide")->callback([&] {
     cases = FootTrials(settings);
   });

@@ -50,21 +50,29 @@ void JumpOff(Playthrough& play, const SpawnOne& spawn) {
 }  // namespace
 
 MissionRun::MissionRun(const PlaySettings& settings, int id, Player player)
-    : Play(settings, OpeningFor(id, player)),
+    : own_(std::make_unique<Playthrough>(settings, OpeningFor(id, player))),
+      Play(*own_),
       Row(MissionTables().at(id - 1)),
       id_(id),
       picture_(std::move(player.Picture)) {
   Play.EnterWorld();
 }
 
+MissionRun::MissionRun(Playthrough& play, int id)
+    : Play(play), Row(MissionTables().at(id - 1)), id_(id) {}
+
 MissionOne& MissionRun::Mission() const { return *Config::MyVandrel->AllMissions.at(id_ - 1); }
 
 void MissionRun::Begin(int vehicle_id) {
+  Begin([vehicle_id] { return vehicle_id; });
+}
+
+void MissionRun::Begin(const std::function<int()>& choose) {
   Play.Wait(1);
   const SpawnOne& spawn = *Mission().mySpawn;
   if (spawn.ParkedVehicle()) {
     Play.OpenPicker(spawn, true);
-    Play.Board(vehicle_id);
+    Play.Board(choose());
   } else {
     JumpOff(Play, spawn);
   }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
 
 #include "content/kit/table.h"
@@ -24,10 +26,16 @@ struct Player {
 /// One mission in the real game. A plan finds it just after the briefing's GO, and may return as
 /// soon as it has nothing more to do.
 class MissionRun {
- public:
-  MissionRun(const PlaySettings& settings, int id, Player player = {});
+ private:
+  std::unique_ptr<Playthrough> own_;  ///< when the run starts a game of its own
 
-  Playthrough Play;
+ public:
+  /// In a game of its own, started for this mission and brought into the world.
+  MissionRun(const PlaySettings& settings, int id, Player player = {});
+  /// In a game that is already in the world, from wherever the character stands.
+  MissionRun(Playthrough& play, int id);
+
+  Playthrough& Play;
   const Table Row;  ///< the mission's table
 
   // For plans
@@ -56,6 +64,8 @@ class MissionRun {
   MissionOne& Mission() const;
   /// From the spawn to the GO of the briefing; 0 for the spawn's own vehicle.
   void Begin(int vehicle_id);
+  /// The same, with the vehicle chosen once the picker is open (a base jump has none).
+  void Begin(const std::function<int()>& choose);
   /// Each waits for its dialog, and fails the case on the other outcome.
   int AwaitStars();
   std::string AwaitLoss();

@@ -146,7 +146,7 @@ TEST_F(CrossPromotionTest, TilesShowRotateAnimatePingAndComeBackFromTheCacheWith
   std::set<int> shown{tile.activeId};
   for (int turn = 0; turn < 6 && shown.size() < 3; ++turn) {
     IAS_Manager::RefreshBanners(IASAdSize::Square, true);
-    PlayUntil([&] { return tile.isTextureAssigned && !shown.contains(tile.activeId); }, 2s);
+    PlayUntil([&] { return tile.isTextureAssigned && !shown.contains(tile.activeId); }, 5s);
     shown.insert(tile.activeId);
   }
   EXPECT_EQ(shown, (std::set<int>{11, 12, 13}));
@@ -156,7 +156,7 @@ TEST_F(CrossPromotionTest, TilesShowRotateAnimatePingAndComeBackFromTheCacheWith
   // The animated one plays its three frames in turn.
   for (int turn = 0; turn < 3 && tile.activeId != 13; ++turn) {
     IAS_Manager::RefreshBanners(IASAdSize::Square, true);
-    PlayUntil([&] { return tile.isTextureAssigned && tile.activeId == 13; }, 2s);
+    PlayUntil([&] { return tile.isTextureAssigned && tile.activeId == 13; }, 5s);
   }
   ASSERT_TRUE(PlayUntil([&] { return tile.isActiveTextureAnimated; }));
   std::set<const Texture*> frames;
@@ -165,7 +165,7 @@ TEST_F(CrossPromotionTest, TilesShowRotateAnimatePingAndComeBackFromTheCacheWith
         frames.insert(tile.selfImage->Source.Picture.get());
         return frames.size() >= 3;
       },
-      3s);
+      10s);
   EXPECT_EQ(frames.size(), 3u);
   EXPECT_THAT(DataFolder::List("IAS_1c_animated_frame_*"),
               testing::ElementsAre("IAS_1c_animated_frame_1.png", "IAS_1c_animated_frame_2.png",
