@@ -29,6 +29,7 @@
 #include "player/camera/camera_move.h"
 #include "ui/dev/debug_material.h"
 #include "ui/dev/generate_map.h"
+#include "ui/dev/grass_creator_debug.h"
 #include "world/weather_change.h"
 
 namespace vandrel {
@@ -78,7 +79,7 @@ Vandrel& AddOpenWorld(Object& scene, const IslandObjects& island, WeatherChange&
 }
 
 /// Only in developer mode: the on-foot mission jumper, the map picture, the switches of the land's,
-/// water's and houses' looks, and screenshots.
+/// water's and houses' looks, the grass grid's check, and screenshots.
 void AddDeveloperTools(Object& scene, const Vandrel& world, const IslandObjects& island) {
   Object& tools = scene.AddChild("Developer");
   tools.Add<ActiveInDebug>();
@@ -89,6 +90,7 @@ void AddDeveloperTools(Object& scene, const Vandrel& world, const IslandObjects&
   looks.t = island.Land;
   looks.water = island.Waters;
   looks.building = island.Houses;
+  tools.Add<GrassCreatorDebug>().terrain = island.Land;
 }
 
 void Build(Object& scene, int start_mission) {

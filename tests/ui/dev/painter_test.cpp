@@ -6,6 +6,7 @@
 #include "support/hands.h"
 #include "support/scene_test.h"
 #include "ui/dev/debug_material.h"
+#include "ui/dev/grass_creator_debug.h"
 #include "ui/dev/model_view_controls.h"
 #include "ui/dev/texture_painter.h"
 
@@ -211,6 +212,15 @@ TEST_F(DebugMaterialTest, EachButtonFlipsItsOwnLook) {
   press(0);
   EXPECT_TRUE(looks.low_t) << "with no terrain, the button still flips";
   EXPECT_FALSE(looks.low_water);
+}
+
+TEST(GrassCreatorDebugTest, CellsRoundToWholeMetresWithHalvesToEven) {
+  for (const auto& [i, d, metres] : {std::tuple{0, 2.5f, 0.0f},
+                                     {1, 2.5f, 2.0f},
+                                     {3, 2.5f, 8.0f},
+                                     {5, 2.5f, 12.0f},
+                                     {7, 1.3f, 9.0f}})
+    EXPECT_FLOAT_EQ(GrassCreatorDebug::CellOffset(i, d), metres) << i << " x " << d;
 }
 
 }  // namespace
