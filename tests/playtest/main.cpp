@@ -86,7 +86,7 @@ int Run(int argc, char** argv) {
                                                                                                : 1;
   } catch (const CLI::Success& request) {
     return command.exit(request);
-  } catch (const std::runtime_error& error) {
+  } catch (const std::exception& error) {
     fmt::print(stderr, "vandrel-playtest: {}\n", error.what());
     return kUsageError;
   }
