@@ -3,7 +3,7 @@
 BUILD_PACKAGES=(
   g++ cmake ninja-build ccache mold pkg-config
   libbullet-dev libcli11-dev libfmt-dev libfreetype-dev libgles-dev libglm-dev libgmock-dev
-  libgtest-dev libharfbuzz-dev libopenal-dev libsdl2-dev libstb-dev nlohmann-json3-dev
+  libgtest-dev libharfbuzz-dev libimgui-dev libopenal-dev libsdl2-dev libstb-dev nlohmann-json3-dev
   libcurl4-openssl-dev libssl-dev zlib1g-dev ca-certificates xdg-utils
   libegl1 libegl-mesa0 libgl1-mesa-dri
   fonts-material-design-icons-iconfont fonts-roboto-unhinted

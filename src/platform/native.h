@@ -80,11 +80,15 @@ class NativePlugin {
   virtual void CreateNotificationChannel(const NotificationChannel&) {}
   virtual void ScheduleNotification(const LocalNotification&) {}
   virtual void CancelNotification(int /*id*/) {}
+  /// Those that have come due and not yet been shown, oldest first. Where the system has a tray of
+  /// its own this stays empty; elsewhere the game is the tray.
+  virtual std::vector<LocalNotification> TakeDueNotifications() { return {}; }
   /// What the notification that started the game carried.
   virtual std::string LaunchExtras() { return {}; }
 };
 
-/// Knows the screen, the memory and the clocks; its toasts go to the log.
+/// Knows the screen, the memory and the clocks; its toasts go to the log. Scheduled notifications
+/// are kept in the data folder, so that they come due in a later run too.
 std::unique_ptr<NativePlugin> MakeDesktopPlugin();
 
 }  // namespace vandrel

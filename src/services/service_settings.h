@@ -26,6 +26,8 @@ struct ServiceSettings {
   TenjinManager::SDKKeys AttributionKeys;
   /// "https://host/" of the cross-promotion server; blank, there are no tiles.
   std::string CrossPromotionServer;
+  /// "https://host" that hears of each launch; blank, it hears nothing.
+  std::string StudioServer;
 };
 
 inline ServiceSettings& ServiceSettings::Get() {

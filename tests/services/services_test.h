@@ -106,10 +106,22 @@ struct ScriptedPlugin : NativePlugin {
   bool IsTelevision() override { return Television; }
   int Density() override { return 420; }
   void Haptic(int level, bool) override { Levels.push_back(level); }
+  void CreateNotificationGroup(const std::string& id, const std::string&) override {
+    Notices.push_back("group " + id);
+  }
+  void CreateNotificationChannel(const NotificationChannel& channel) override {
+    Notices.push_back(fmt::format("channel {} in {}", channel.Id, channel.GroupId));
+  }
+  void ScheduleNotification(const LocalNotification& notice) override {
+    Notices.push_back(fmt::format("schedule {} after {} on {}: {}", notice.Id, notice.AfterSeconds,
+                                  notice.ChannelId, notice.Title));
+  }
+  void CancelNotification(int id) override { Notices.push_back(fmt::format("cancel {}", id)); }
 
   int AttachResult = 0;
   bool Television = false;
   std::vector<int> Levels;
+  std::vector<std::string> Notices;
 };
 
 /// The real services over scripted back ends. Game time stands still: they must not need it.

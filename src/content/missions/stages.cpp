@@ -8,6 +8,7 @@ Template MissionStage(const Table& mission) {
   builders.merge(AirMissionStages());
   builders.merge(GroundStages());
   builders.merge(HelicopterStages());
+  builders.merge(DemolitionStages());
 
   const auto script = mission["script"].As<std::string>();
   const auto found = builders.find(script);

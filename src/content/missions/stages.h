@@ -18,6 +18,7 @@ StageBuilders PassengerFlightStages();
 StageBuilders AirMissionStages();
 StageBuilders GroundStages();
 StageBuilders HelicopterStages();
+StageBuilders DemolitionStages();
 
 Template MissionStage(const Table& mission);
 

@@ -15,15 +15,19 @@
 #include "content/traffic/traffic.h"
 #include "content/traffic/traffic_car.h"
 #include "content/vehicles/catalogue.h"
+#include "core/active_in_debug.h"
+#include "core/debug_mission.h"
 #include "core/manage_object.h"
 #include "core/manage_quality.h"
 #include "core/start_up.h"
+#include "core/take_screenshot.h"
 #include "missions/hidden_stars.h"
 #include "missions/manage_mission.h"
 #include "missions/mission_one.h"
 #include "missions/vandrel.h"
 #include "platform/terrain.h"
 #include "player/camera/camera_move.h"
+#include "ui/dev/generate_map.h"
 #include "world/weather_change.h"
 
 namespace vandrel {
@@ -72,6 +76,15 @@ Vandrel& AddOpenWorld(Object& scene, const IslandObjects& island, WeatherChange&
   return world;
 }
 
+/// Only in developer mode: the on-foot mission jumper, the map picture and screenshots.
+void AddDeveloperTools(Object& scene, const Vandrel& world) {
+  Object& tools = scene.AddChild("Developer");
+  tools.Add<ActiveInDebug>();
+  tools.Add<DebugMission>();
+  tools.Add<TakeScreenshot>();
+  tools.Add<GenerateMap>().AllMissions = world.MissionContainer;
+}
+
 void Build(Object& scene, int start_mission) {
   scene.AddChild("StartUp").Add<StartUp>();
   AddPlayerRig(scene);
@@ -88,6 +101,7 @@ void Build(Object& scene, int start_mission) {
   const std::vector<MissionOne*> missions = AddMissions(*world.MissionContainer, screens.MapIcons);
   AddFreeSpawns(*world.SpawnContainer);
   if (start_mission != 0) world.DEBUGMission = missions.at(start_mission - 1);
+  AddDeveloperTools(scene, world);
 }
 
 }  // namespace

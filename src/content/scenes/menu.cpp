@@ -1,6 +1,7 @@
 #include "content/scenes/scenes.h"
 #include "content/scenes/stage.h"
 #include "content/screens/menu_screens.h"
+#include "content/screens/notices.h"
 #include "content/vehicles/aeroplanes/aeroplane.h"
 #include "content/vehicles/helicopters/helicopter.h"
 #include "platform/animation.h"
@@ -50,6 +51,7 @@ Object& AddFlyBy(Object& scene) {
 void Build(Object& scene) {
   AddStage(scene, {kZero, FromEuler({2, 0, 0})}, 40, 60);
   AddMenuScreens(scene).my3DModel = AddFlyBy(scene);
+  AddToasts(scene);
 }
 
 }  // namespace

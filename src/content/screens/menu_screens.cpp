@@ -5,6 +5,9 @@
 #include "content/screens/symbols.h"
 #include "content/services/promo_tiles.h"
 #include "content/services/service_screens.h"
+#include "core/active_in_debug.h"
+#include "core/debug_activator.h"
+#include "core/take_screenshot.h"
 #include "ui/menu/menu46.h"
 #include "ui/menu/shop_ui.h"
 #include "ui/ornaments.h"
@@ -120,6 +123,24 @@ void AddAbout(Menu46& menu) {
     AddAction(page.Buttons, {.Icon = "photo_camera"}, menu, &Menu46::onClickINSTA);
 }
 
+/// Behind the hidden gate, which is there only in developer mode.
+void AddDeveloperScreen(Menu46& menu) {
+  Object& tools = menu.Owner().AddChild("Developer");
+  tools.Add<ActiveInDebug>();
+  tools.Add<TakeScreenshot>();
+  auto& gate = tools.Add<DebugActivator>();
+  gate.myMenu = menu;
+
+  const DialogParts page = AddPage(menu, Screen::Debug, {.Title = "DEVELOPER", .Icon = "build"});
+  AddAction(page.Body, {.Text = "MEDIATION TEST", .Icon = "travel_explore"}, gate,
+            &DebugActivator::OnClickMediationTest);
+  AddAction(page.Body, {.Text = "TEST NOTIFICATION", .Icon = "notifications"}, gate,
+            &DebugActivator::OnClickTestNotification);
+  AddAction(page.Body, {.Text = "RESET ALL", .Icon = "delete_forever", .Kind = Negative}, gate,
+            &DebugActivator::OnClickResetAll);
+  AddBack(menu, page);
+}
+
 void AddQuit(Menu46& menu) {
   const DialogParts page =
       AddPage(menu, Screen::Quit,
@@ -223,11 +244,13 @@ Menu46& AddMenuScreens(Object& scene) {
   AddOptions(menu);
   AddAbout(menu);
   AddQuit(menu);
+  AddDeveloperScreen(menu);
   AddConsent(menu);
   AddSplash(menu);
   AddLoading(menu);
   menu.Screens[Screen::Buy] = AddShop(root).Owner();
   for (const auto& [screen, object] : menu.Screens) object->SetActive(false);
+  AddTextPrompt(root);
   return menu;
 }
 

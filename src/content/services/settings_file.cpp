@@ -73,6 +73,13 @@ ServiceSettings SettingsFrom(const Table& file) {
     promotion["server"].Refuse("an https address");
   if (!server.empty() && !server.ends_with('/')) server += '/';
   settings.CrossPromotionServer = server;
+
+  const Table studio = Section(file, "studio");
+  std::string launches = Text(studio, "server");
+  if (!launches.empty() && !launches.starts_with("https://"))
+    studio["server"].Refuse("an https address");
+  while (launches.ends_with('/')) launches.pop_back();
+  settings.StudioServer = launches;
   return settings;
 }
 

@@ -7,6 +7,8 @@
 #include "services/crosspromo/ias_manager.h"
 #include "services/native/tamsel_core.h"
 #include "services/service_settings.h"
+#include "services/share_manager.h"
+#include "services/statqv_manager.h"
 
 namespace vandrel {
 
@@ -27,6 +29,8 @@ void AddPublisherServices(Object& root) {
   root.Add<PersonalisationManager>();
   root.Add<TenjinManager>().sdkKeys = settings.AttributionKeys;
   root.Add<RatingPopupManager>().Listing = settings.Listing;
+  root.Add<STATQV_Manager>().serverAddress = settings.StudioServer;
+  root.Add<ShareManager>();
   if (!settings.CrossPromotionServer.empty()) {
     IAS_Manager& promotion = root.Add<IAS_Manager>();
     promotion.serverAddress = settings.CrossPromotionServer;

@@ -6,6 +6,7 @@
 #include "platform/canvas/focus.h"
 #include "platform/canvas/scroll_view.h"
 #include "platform/canvas/tree_painter.h"
+#include "platform/dev_gui.h"
 #include "platform/render.h"
 
 namespace vandrel {
@@ -64,7 +65,11 @@ void CanvasSystem::Dispatch() {
   presses_.CancelHidden();
   RepeatArrow();
   for (const InputEvent& event : Input::Events()) {
-    if (const auto* pointer = std::get_if<PointerEvent>(&event)) Handle(*pointer);
+    if (const auto* pointer = std::get_if<PointerEvent>(&event)) {
+      // A developer overlay's button lies over the game's screens.
+      if (pointer->Phase == PointerPhase::Down && DevGui::HasPointer()) continue;
+      Handle(*pointer);
+    }
     if (const auto* key = std::get_if<KeyEvent>(&event)) Handle(*key);
     if (const auto* wheel = std::get_if<WheelEvent>(&event)) Handle(*wheel);
     if (std::holds_alternative<ReleaseAllEvent>(event)) presses_.CancelAll();

@@ -6,13 +6,62 @@
 #include <unistd.h>
 
 #include "platform/application.h"
+#include "platform/encoding.h"
 #include "platform/log.h"
 #include "platform/native.h"
+#include "platform/scene.h"
+#include "platform/storage.h"
 
 namespace vandrel {
 namespace {
 
 int64_t Milliseconds(const timespec& time) { return time.tv_sec * 1000 + time.tv_nsec / 1'000'000; }
+
+constexpr const char* kScheduleFile = "notifications.json";
+
+/// A notification waiting in the data folder, due at a whole second since 1970.
+struct Scheduled {
+  LocalNotification Notice;
+  int64_t Due = 0;
+};
+
+int64_t Now() {
+  return duration_cast<std::chrono::seconds>(Time::Date().time_since_epoch()).count();
+}
+
+/// A damaged file is named in the log and counts as empty: a notice is not worth more.
+std::vector<Scheduled> ReadSchedule() {
+  std::vector<Scheduled> all;
+  const std::optional<std::string> text = DataFolder::Read(kScheduleFile);
+  if (!text) return all;
+  try {
+    const JsonDocument file(*text);
+    for (size_t i = 0; i < file.Count("/notifications"); ++i) {
+      const std::string at = fmt::format("/notifications/{}/", i);
+      Scheduled entry;
+      entry.Notice.Id = static_cast<int>(file.Integer(at + "id").value_or(0));
+      entry.Notice.ChannelId = file.Text(at + "channel").value_or("");
+      entry.Notice.Title = file.Text(at + "title").value_or("");
+      entry.Notice.Body = file.Text(at + "body").value_or("");
+      entry.Due = file.Integer(at + "due").value_or(0);
+      all.push_back(std::move(entry));
+    }
+  } catch (const std::invalid_argument& error) {
+    Log::Error("{} is damaged ({}); its notifications are dropped", kScheduleFile, error.what());
+  }
+  return all;
+}
+
+void WriteSchedule(const std::vector<Scheduled>& all) {
+  std::string text = "{\"notifications\": [";
+  for (const Scheduled& entry : all) {
+    text += fmt::format(R"({}{{"id": {}, "channel": {}, "title": {}, "body": {}, "due": {}}})",
+                        &entry == all.data() ? "" : ", ", entry.Notice.Id,
+                        JsonQuoted(entry.Notice.ChannelId), JsonQuoted(entry.Notice.Title),
+                        JsonQuoted(entry.Notice.Body), entry.Due);
+  }
+  DataFolder::Write(kScheduleFile, text + "]}\n");
+}
 
 class DesktopPlugin : public NativePlugin {
  public:
@@ -43,6 +92,34 @@ class DesktopPlugin : public NativePlugin {
   }
 
   void ShowToast(const std::string& message, bool) override { Log::Info("{}", message); }
+
+  /// A later one of the same id takes the place of the first, as on a phone.
+  void ScheduleNotification(const LocalNotification& notice) override {
+    std::vector<Scheduled> all = ReadSchedule();
+    std::erase_if(all, [&](const Scheduled& entry) { return entry.Notice.Id == notice.Id; });
+    all.push_back({notice, Now() + notice.AfterSeconds});
+    WriteSchedule(all);
+  }
+
+  void CancelNotification(int id) override {
+    std::vector<Scheduled> all = ReadSchedule();
+    if (std::erase_if(all, [id](const Scheduled& entry) { return entry.Notice.Id == id; }) > 0)
+      WriteSchedule(all);
+  }
+
+  std::vector<LocalNotification> TakeDueNotifications() override {
+    if (!DataFolder::Exists(kScheduleFile)) return {};
+    std::vector<Scheduled> all = ReadSchedule();
+    std::ranges::stable_sort(all, {}, &Scheduled::Due);
+    const int64_t now = Now();
+    std::vector<LocalNotification> due;
+    while (!all.empty() && all.front().Due <= now) {
+      due.push_back(std::move(all.front().Notice));
+      all.erase(all.begin());
+    }
+    if (!due.empty()) WriteSchedule(all);
+    return due;
+  }
 };
 
 }  // namespace

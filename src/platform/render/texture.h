@@ -25,14 +25,24 @@ class Texture {
   bool ForgetsPixels = false;
 
   const Picture& Pixels() const { return pixels_; }
-  Int2 Size() const { return pixels_.Size(); }
+  /// Still known once the pixels are forgotten: a sprite's rectangle is measured in texels.
+  Int2 Size() const { return forgotten_ ? forgotten_size_ : pixels_.Size(); }
   TextureWrap Wrap() const { return wrap_; }
   TextureFilter Filter() const { return filter_; }
 
   /// For painting on, or replacing. Ask again for every change that follows a drawn frame.
   Picture& Edit() {
     ++revision_;
+    forgotten_ = false;
     return pixels_;
+  }
+
+  /// Once the driver holds its copy, for a texture that ForgetsPixels. Changes no revision.
+  void Forget() {
+    if (forgotten_) return;
+    forgotten_size_ = pixels_.Size();
+    forgotten_ = true;
+    pixels_ = {};
   }
 
   /// Rises with every Edit.
@@ -43,6 +53,8 @@ class Texture {
   TextureWrap wrap_;
   TextureFilter filter_;
   int revision_ = 0;
+  bool forgotten_ = false;
+  Int2 forgotten_size_{0, 0};
 };
 
 using SharedTexture = std::shared_ptr<Texture>;

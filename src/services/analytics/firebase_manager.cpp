@@ -7,6 +7,7 @@
 #include "platform/log.h"
 #include "platform/storage.h"
 #include "services/analytics/firebase_analytics_manager.h"
+#include "services/analytics/firebase_messaging_manager.h"
 
 namespace vandrel {
 namespace {
@@ -48,6 +49,8 @@ void FirebaseManager::OnWake() {
   KeepUserId(isFirstSession ? NewGuid() : Preferences::GetString(kUserIdKey));
   analyticsManager = Owner().Get<FirebaseAnalyticsManager>();
   if (!analyticsManager) analyticsManager = Owner().Add<FirebaseAnalyticsManager>();
+  messagingManager = Owner().Get<FirebaseMessagingManager>();
+  if (!messagingManager) messagingManager = Owner().Add<FirebaseMessagingManager>();
 }
 
 void FirebaseManager::KeepUserId(const std::string& id) {

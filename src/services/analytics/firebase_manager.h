@@ -9,6 +9,7 @@
 namespace vandrel {
 
 class FirebaseAnalyticsManager;
+class FirebaseMessagingManager;
 
 /// Starts the analytics service, gives the install an anonymous id, and replays the calls that
 /// came too early.
@@ -25,6 +26,7 @@ class FirebaseManager : public FirstInstance<FirebaseManager> {
   std::string instanceId;  ///< the service's own id for this install; empty until it has come
   bool isFirstSession = false;
   Ref<FirebaseAnalyticsManager> analyticsManager;
+  Ref<FirebaseMessagingManager> messagingManager;
 
   static bool IsInitialised() { return Instance && Instance->isInitialised; }
   /// The call runs one frame after the service has become ready.

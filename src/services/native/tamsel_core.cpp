@@ -5,6 +5,7 @@
 
 #include "platform/application.h"
 #include "platform/log.h"
+#include "ui/toast.h"
 
 namespace vandrel {
 namespace {
@@ -23,8 +24,20 @@ int Scaled(float share, int low, int high) {
 }  // namespace
 
 void TamselCore::OnWake() {
-  if (std::exchange(Runtime::Get<BridgeState>().isPluginInterfaceReady, true)) Remove();
+  if (std::exchange(Runtime::Get<BridgeState>().isPluginInterfaceReady, true)) return Remove();
   Plugin();
+  Start(ShowDueNotifications());
+}
+
+Routine TamselCore::ShowDueNotifications() {
+  while (true) {
+    co_await RealSeconds(1);
+    // Kept for a scene with somewhere to show them.
+    if (!Config::myToast) continue;
+    for (const LocalNotification& notice : Plugin().TakeDueNotifications())
+      Config::myToast->showToast(
+          fmt::format("<color=orange>{}</color>\n{}", notice.Title, notice.Body));
+  }
 }
 
 NativePlugin& TamselCore::Plugin() {

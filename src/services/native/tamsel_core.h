@@ -54,6 +54,8 @@ class TamselCore : public Component {
 
  private:
   static NativePlugin& Plugin();
+  /// Where the system has no tray of its own, as toasts.
+  Routine ShowDueNotifications();
 };
 
 }  // namespace vandrel

@@ -57,7 +57,7 @@ void WeaponSystem::ChooseTarget() {
     const float distance = Utils::DistanceFast(Owner().Position(), target->Owner().Position());
     if (distance >= nearest) continue;
     nearest = distance;
-    currentTarget = target->Owner();
+    currentTarget = target->Aim ? target->Aim : Ref(target->Owner());
   }
 }
 

@@ -11,6 +11,7 @@ namespace vandrel {
 class RocketTarget : public Component {
  public:
   bool isDead = false;
+  Ref<Object> Aim;  ///< the point that rockets home on; its own object's origin if none
 };
 
 /// The rocket pod. It hangs below the player's helicopter, shows a sight ahead of it and fires its

@@ -66,6 +66,22 @@ TEST_F(CanvasPaintingTest, SlicedEdgesKeepTheirWidth) {
   EXPECT_THAT(Seen({-286, 86}), LooksLike(kWhite));
 }
 
+TEST_F(CanvasPaintingTest, APictureKeptOnlyByTheDriverIsDrawnWholeAgain) {
+  Picture picture(64, 64, kRed);
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 32; x < 64; ++x) picture.At(x, y) = kWhite;
+  }
+  const auto texture = MakeTexture(picture, TextureWrap::Clamp, TextureFilter::Linear);
+  texture->ForgetsPixels = true;
+  AddImage(screen_, "Poster", {.Picture = texture}, Anchoring::Centred({400, 400}));
+  for (int shot = 0; shot < 2; ++shot) {
+    EXPECT_THAT(Seen({-100, 0}), LooksLike(kRed)) << "shot " << shot;
+    EXPECT_THAT(Seen({100, 0}), LooksLike(kWhite)) << "shot " << shot;
+  }
+  EXPECT_TRUE(texture->Pixels().Pixels().empty());
+  EXPECT_EQ(texture->Size(), Int2(64, 64));
+}
+
 TEST_F(CanvasPaintingTest, EnlargedTextIsDrawnAfreshAndStaysSharp) {
   AddLabel(screen_, "H", {.Size = 40}).Owner().SetLocalScale(Vec3(10));
   const Picture screen = Shoot();

@@ -19,6 +19,7 @@ PlanBook AllPlans() {
   book.merge(AirMissionPlans());
   book.merge(GroundPlans());
   book.merge(HelicopterPlans());
+  book.merge(DemolitionPlans());
   return book;
 }
 

@@ -29,5 +29,6 @@ PlanBook PassengerFlightPlans();
 PlanBook AirMissionPlans();
 PlanBook GroundPlans();
 PlanBook HelicopterPlans();
+PlanBook DemolitionPlans();
 
 }  // namespace vandrel

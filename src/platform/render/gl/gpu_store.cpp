@@ -51,7 +51,7 @@ GLuint GpuStore::Bind(const SharedTexture& texture, int unit) {
   if (entry.Original.expired() || entry.Revision != texture->Revision()) {
     entry.Original = texture;
     Upload(*texture);
-    if (texture->ForgetsPixels) texture->Edit() = {};
+    if (texture->ForgetsPixels) texture->Forget();
     entry.Revision = texture->Revision();
   }
   return entry.Copy;
