@@ -8,7 +8,7 @@ BUILD_PACKAGES=(
   libegl1 libegl-mesa0 libgl1-mesa-dri
   fonts-material-design-icons-iconfont fonts-roboto-unhinted
 )
-CHECK_PACKAGES=(clang-format xauth xdotool xvfb)
+CHECK_PACKAGES=(clang-format clang-tidy x11-apps xauth xdotool xvfb)
 # Only for remaking the picture fixtures of the tests, and for fuzzing (docs/fuzzing.md).
 FIXTURE_PACKAGES=(python3-pil)
 FUZZ_PACKAGES=(clang)

@@ -37,6 +37,8 @@ Game::Game(const GameSettings& settings)
     : storage_(settings.DataFolder ? Storage(*settings.DataFolder) : Storage()),
       runtime_(settings.Engine) {
   Config::DEBUG = settings.Developer;
+  // Start-up work is once for each game: what the last one made went with its objects.
+  Config::isInitailzed = false;
   if (settings.Display) {
     window_ = Runtime::Install<Window>(*settings.Display);
     Runtime::Install<Graphics>(MakeGlRenderer());

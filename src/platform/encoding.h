@@ -20,7 +20,7 @@ std::optional<std::string> Base64Decode(std::string_view text);
 std::string DeflateRaw(std::string_view bytes);
 /// The bytes of a raw deflate stream, cut off after `most` of them, which ends the inflating.
 /// Nothing when the stream is damaged or ends early.
-std::optional<std::string> InflateRaw(std::string_view stream, size_t most);
+std::optional<std::string> InflateRaw(std::string_view bytes, size_t most);
 
 /// A JSON string, with its quotes.
 std::string JsonQuoted(std::string_view text);

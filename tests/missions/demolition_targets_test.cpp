@@ -152,10 +152,11 @@ TEST_F(DemolitionTargetTest, TheHijackedAircraftTakesAHitForEachDamageAndFallsAt
     EXPECT_FALSE(target.AllImpact[shot]->IsActive());
   }
   EXPECT_FALSE(target.isDead);
+  const Ref<DemolitionHeliOne> shot_down = target;  // it may be gone before the rocket's wait ends
   FireAndWait();
   EXPECT_EQ(impacts, 2);
   EXPECT_EQ(destroyed, 1);
-  EXPECT_TRUE(target.isDead);
+  EXPECT_TRUE(!shot_down || shot_down->isDead);
   EXPECT_EQ(misses_, 0);
   ASSERT_TRUE(RunUntil(8, [&] { return !wreck; })) << "it falls, and blows up on the ground";
   EXPECT_NE(Object::Find("Blast"), nullptr);

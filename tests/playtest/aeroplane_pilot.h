@@ -49,7 +49,7 @@ class AeroplanePilot : public Pilot {
   void RollAndClimb(const Pose& line);
   void FlyToFinal(const Runway& strip);
   /// `parked` is how far in it must touch down to pass what it has seen on the strip.
-  bool FlyFinal(const Runway& strip, float& parked);
+  bool FlyFinal(const Runway& whole, float& parked);
 };
 
 /// The strip from whichever end is nearer to the point.

@@ -261,10 +261,11 @@ void CarPilot::DriveAlong(const std::vector<Vec3>& road, const std::vector<float
               standing_since_ = now;
             passing = waiting && now - standing_since_ > kWaitBehind &&
                       theirs.Gap > mine.Gap + kClearAround && to_junction > mine.Gap + kQueueRoom;
-          } else if (mine.Gap > kHalfLength + kPassed) {
-            passing = false;  // past it, with room in front
-          } else if (theirs.Gap < kOncomingNear && mine.Gap > kHalfLength) {
-            passing = false;  // one comes the other way before it is alongside: back behind
+          } else if (mine.Gap > kHalfLength + kPassed ||
+                     (theirs.Gap < kOncomingNear && mine.Gap > kHalfLength)) {
+            // Past it, with room in front; or one comes the other way before it is alongside,
+            // and it goes back behind.
+            passing = false;
           }
           if (passing) {
             standing_since_ = -1;

@@ -23,7 +23,7 @@ class CarPilot : public Pilot {
   /// until it has passed the last. It slows for the bends ahead and drives as one does in
   /// traffic: it follows the car in front, waits for one that crosses, and goes round one that
   /// stays standing away from junctions, slowly, on the other side of the road when that is clear.
-  void DriveAlong(const std::vector<Vec3>& line, const std::vector<float>& lanes, float kmh = 90);
+  void DriveAlong(const std::vector<Vec3>& road, const std::vector<float>& lanes, float kmh = 90);
   /// Straight at a point, until it is within `reach` metres of it.
   void DriveTo(Vec3 point, float kmh = 25, float reach = 4);
   /// Round on a full lock to the right, slowly, until it faces that way.

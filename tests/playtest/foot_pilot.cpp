@@ -19,9 +19,9 @@ const Object& Body() { return Config::MyCharacter->Owner(); }
 Vec3 WayTo(Vec3 point) { return Utils::ProjectXZ(point - Body().Position()); }
 
 void HoldStick(Vec2 stick) {
-  constexpr float kDeadZone = AxisBinding{}.DeadZone;
-  const auto beyond_dead_zone = [](float value) {
-    return value == 0 ? 0 : Sign(value) * Lerp(kDeadZone, 1, std::abs(value));
+  const float dead_zone = AxisBinding{}.DeadZone;
+  const auto beyond_dead_zone = [dead_zone](float value) {
+    return value == 0 ? 0 : Sign(value) * Lerp(dead_zone, 1, std::abs(value));
   };
   Input::Post(PadAxisEvent{PadAxis::LeftX, beyond_dead_zone(stick.x)});
   Input::Post(PadAxisEvent{PadAxis::LeftY, beyond_dead_zone(stick.y)});

@@ -8,6 +8,7 @@
 #include "playtest/foot_trials.h"
 #include "playtest/missions/campaign.h"
 #include "playtest/missions/mission_trials.h"
+#include "playtest/monkey.h"
 #include "playtest/player_shots.h"
 #include "playtest/promo_shots.h"
 #include "playtest/scenery_shots.h"
@@ -68,6 +69,15 @@ int Run(int argc, char** argv) {
   command.add_subcommand("traffic", "Watch the road traffic for ten minutes")->callback([&] {
     cases = TrafficTrials(settings);
   });
+  float minutes = 2;
+  int seeds = 8;
+  CLI::App* monkey = command.add_subcommand("monkey", "Press anything anywhere")->callback([&] {
+    cases = MonkeyTrials(settings, seeds, minutes);
+  });
+  monkey->add_option("--minutes", minutes, "Game minutes for each seed")
+      ->check(CLI::PositiveNumber);
+  monkey->add_option("--seeds", seeds, "How many seeds, from --seed on")
+      ->check(CLI::Range(1, 1000));
   command.add_subcommand("bench", "Time a flight across the island")->callback([&] {
     cases = {Bench(settings)};
   });
@@ -79,7 +89,7 @@ int Run(int argc, char** argv) {
                                                                                                : 1;
   } catch (const CLI::Success& request) {
     return command.exit(request);
-  } catch (const std::runtime_error& error) {
+  } catch (const std::exception& error) {
     fmt::print(stderr, "vandrel-playtest: {}\n", error.what());
     return kUsageError;
   }

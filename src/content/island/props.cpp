@@ -49,9 +49,10 @@ void Loosen(Object& object, Model::Footing footing) {
 Template Shards(Vec2 size) {
   return {"Shards", [size](Object& root) {
             for (int piece = 0; piece < 8; ++piece) {
+              const int row = piece / 4;
               const Vec2 cell = size / Vec2(4, 2);
-              Object& shard = root.AddChild(
-                  "Shard", {(piece % 4 - 1.5f) * cell.x, (piece / 4 + 0.5f) * cell.y, 0});
+              Object& shard =
+                  root.AddChild("Shard", {(piece % 4 - 1.5f) * cell.x, (row + 0.5f) * cell.y, 0});
               const Outline sliver{-0.45f * cell, Vec2(piece % 3 * 0.3f - 0.3f, 0.45f) * cell,
                                    Vec2(0.45f, -0.3f) * cell};
               shard.Add<MeshRenderer>(

@@ -173,7 +173,8 @@ void BuildCircuit(Plan& plan, const Site& site) {
   const Spot start = spot_at(0);
   plan.Name(site.Name + ".start", start, top);
   for (int square = 0; square < 3 * static_cast<int>(circuit.Width); ++square) {
-    const Vec2 at(square / 3 + 0.5f - edge, square % 3 - 1);
+    const int row = square / 3;
+    const Vec2 at(row + 0.5f - edge, square % 3 - 1);
     plan.Mark({start.Moved(at), Vec2(1)}, top, square % 2 ? kLineWhite : Color::Hex(0x18181c));
   }
   for (int slot = 0; slot < 8; ++slot) {

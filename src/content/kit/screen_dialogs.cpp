@@ -29,7 +29,7 @@ Label& AddBanner(Object& panel, const DialogSettings& settings) {
 
 }  // namespace
 
-DialogParts AddDialog(Object& parent, DialogSettings settings) {
+DialogParts AddDialog(Object& parent, const DialogSettings& settings) {
   // A little over the window's edge, so that no smoothed border shows.
   Object& root = AddPanel(parent, settings.Title, Anchoring::Fill(Insets::All(-2)), kScrim);
   root.Add<Modal>();

@@ -20,7 +20,7 @@ struct DialogParts {
   Object& Buttons;  ///< a row along the bottom
 };
 
-DialogParts AddDialog(Object& parent, DialogSettings settings);
+DialogParts AddDialog(Object& parent, const DialogSettings& settings);
 
 /// The dialog that shows itself while the game asks for a line of text.
 TextEntryView& AddTextPrompt(Object& parent);

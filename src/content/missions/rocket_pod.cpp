@@ -19,7 +19,7 @@ constexpr Color kOlive = Color::Hex(0x4b5232);
 constexpr Color kGunmetal = Color::Hex(0x34383d);
 
 MeshRenderer& AddShape(Object& object, const MeshBuilder& shape, Material surface) {
-  return object.Add<MeshRenderer>(Share(shape.Build()), MakeMaterial(surface));
+  return object.Add<MeshRenderer>(Share(shape.Build()), MakeMaterial(std::move(surface)));
 }
 
 /// A rocket as it hangs in its tube and as it flies: nose to +z, 1.6 m long.

@@ -10,6 +10,7 @@ namespace {
 template <class Height, class Encode>
 SharedTexture PaintRelief(int size, Height height, Encode encode) {
   std::vector<float> heights;
+  heights.reserve(static_cast<size_t>(size) * size);
   for (int i = 0; i < size * size; ++i)
     heights.push_back(height(Vec2(i % size, i / size) / Vec2(size)));
   const auto at = [&](int x, int y) {

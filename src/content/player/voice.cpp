@@ -68,7 +68,7 @@ Sound Speak(std::string_view words, const Contour& hertz) {
       .Fade(0.02f, 0.08f);
 }
 
-AudioClip RadioCall(std::string words, float hertz) {
+AudioClip RadioCall(const std::string& words, float hertz) {
   const float talk = SpeakingTime(words), seconds = talk + 2 * kSquelchSeconds;
   return Synthesise(seconds, [=] {
     const auto tune = [=](float t) {

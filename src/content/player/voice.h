@@ -14,6 +14,6 @@ float SpeakingTime(std::string_view words);
 Sound Speak(std::string_view words, const Contour& hertz);
 
 /// The words as they come over a radio, with its hiss and squelch.
-AudioClip RadioCall(std::string words, float hertz);
+AudioClip RadioCall(const std::string& words, float hertz);
 
 }  // namespace vandrel

@@ -20,8 +20,8 @@ using enum ButtonKind;
 const Anchoring kBesideDialog = Anchoring::At(anchor::kRight, {-40, 0}, Vec2(210));
 
 /// A closed dialog that saves the player's place whenever it opens.
-DialogParts AddGameDialog(ManageDialog& hub, DialogSettings settings) {
-  const DialogParts dialog = AddDialog(*hub.CanvasMenu, std::move(settings));
+DialogParts AddGameDialog(ManageDialog& hub, const DialogSettings& settings) {
+  const DialogParts dialog = AddDialog(*hub.CanvasMenu, settings);
   dialog.Root.Add<UIActive>();
   dialog.Root.SetActive(false);
   return dialog;

@@ -28,8 +28,8 @@ Object& AddScreen(Menu46& menu, Screen screen, const char* name) {
   return area;
 }
 
-DialogParts AddPage(Menu46& menu, Screen screen, DialogSettings settings) {
-  const DialogParts page = AddDialog(menu.Owner(), std::move(settings));
+DialogParts AddPage(Menu46& menu, Screen screen, const DialogSettings& settings) {
+  const DialogParts page = AddDialog(menu.Owner(), settings);
   menu.Screens[screen] = page.Root;
   return page;
 }

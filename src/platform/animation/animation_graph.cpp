@@ -53,7 +53,9 @@ class Baker {
 
   BakedGraph::Joint& JointNamed(const std::string& name) {
     const auto found = std::ranges::find(graph_.Joints, name, &BakedGraph::Joint::Name);
-    return found != graph_.Joints.end() ? *found : graph_.Joints.emplace_back(name);
+    return found != graph_.Joints.end()
+               ? *found
+               : graph_.Joints.emplace_back(BakedGraph::Joint{.Name = name});
   }
 
   BakedClip BakeClip(const BlendPoint& point) {

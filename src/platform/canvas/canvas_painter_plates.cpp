@@ -42,7 +42,7 @@ std::vector<Vec2> CanvasPainter::Outline(const Rect& area, float radius, int cor
   const glm::mat2 step{std::cos(turn), std::sin(turn), -std::sin(turn), std::cos(turn)};
 
   std::vector<Vec2> points;
-  points.reserve(4 * (corner_segments + 1));
+  points.reserve(4 * (static_cast<size_t>(corner_segments) + 1));
   Vec2 spoke{radius, 0};
   for (const Vec2 corner : kCorners) {
     const Vec2 hub = area.Center() + (area.Size() / 2.0f - radius) * corner;

@@ -1,7 +1,6 @@
 #include "platform/canvas/canvas_system.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "platform/application.h"
 #include "platform/canvas/focus.h"
@@ -25,8 +24,9 @@ Object* HitTest(Object& object, Vec2 pixel) {
   const bool inside = element->LocalRect().Contains(element->ToLocal(pixel));
   if (!inside && element->ClipsChildren) return nullptr;
 
-  for (Object* child : std::views::reverse(object.Children())) {
-    if (Object* hit = HitTest(*child, pixel)) return hit;
+  const std::vector<Object*>& children = object.Children();
+  for (auto child = children.rbegin(); child != children.rend(); ++child) {  // the topmost first
+    if (Object* hit = HitTest(**child, pixel)) return hit;
   }
   return inside && (element->BlocksPointer || Presses::IsListening(object)) ? &object : nullptr;
 }
@@ -54,8 +54,8 @@ Control* CanvasSystem::Focus() const {
 
 Object* CanvasSystem::ObjectAt(Vec2 pixel) const {
   const std::vector<Object*> roots = ShownRoots();
-  for (Object* root : std::views::reverse(roots)) {
-    if (Object* hit = HitTest(*root, pixel)) return hit;
+  for (auto root = roots.rbegin(); root != roots.rend(); ++root) {
+    if (Object* hit = HitTest(**root, pixel)) return hit;
   }
   return nullptr;
 }
@@ -149,8 +149,9 @@ void CanvasSystem::Handle(const KeyEvent& event) {
   Control* focus = targets.Top ? targets.Top->Focus() : nullptr;
   if (focus && (key == Key::Enter || key == Key::PadA)) return PressByKey(key, focus->Owner());
 
-  for (const Shortcut* shortcut : std::views::reverse(targets.Shortcuts)) {
-    if (Answers(*shortcut, key)) return PressByKey(key, shortcut->Owner());
+  const std::vector<Shortcut*>& shortcuts = targets.Shortcuts;
+  for (auto shortcut = shortcuts.rbegin(); shortcut != shortcuts.rend(); ++shortcut) {
+    if (Answers(**shortcut, key)) return PressByKey(key, (*shortcut)->Owner());
   }
   if (const auto direction = ArrowOf(key); direction && targets.Top) {
     Input::Consume(key);

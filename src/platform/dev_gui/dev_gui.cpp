@@ -117,7 +117,7 @@ class DevGuiSystem : public System {
         const ImVec4 tint = ImGui::ColorConvertU32ToFloat4(vertex.col);
         vertices_.push_back({{vertex.pos.x, height - vertex.pos.y},
                              {vertex.uv.x, 1 - vertex.uv.y},
-                             PackedColor(Color(tint.x, tint.y, tint.z, tint.w))});
+                             PackedColor(Color{tint.x, tint.y, tint.z, tint.w})});
       }
       for (const ImDrawCmd& command : commands.CmdBuffer) {
         if (command.UserCallback || command.ElemCount == 0) continue;

@@ -41,7 +41,9 @@ RigidBody* Collider::AttachedBody() const {
 }
 
 void Collider::Ignore(Collider& other, bool ignore) {
-  for (const auto& [self, partner] : {std::pair(this, &other), std::pair(&other, this)}) {
+  for (const auto& pair : {std::pair(this, &other), std::pair(&other, this)}) {
+    Collider* const self = pair.first;
+    Collider* const partner = pair.second;
     auto& ignored = self->fixture_->Ignored;
     std::erase_if(ignored, [&](const Ref<Collider>& entry) { return !entry || entry == partner; });
     if (ignore) ignored.emplace_back(partner);

@@ -85,7 +85,7 @@ HeightField::HeightField(int samples, float spacing, std::vector<float> heights)
       spacing_(spacing),
       heights_(std::move(heights)),
       tiles_((samples - 2) / kTileCells + 1) {
-  if (samples < 2 || spacing <= 0 || std::ssize(heights_) != samples * samples) {
+  if (samples < 2 || spacing <= 0 || std::ssize(heights_) != std::ptrdiff_t{samples} * samples) {
     throw std::invalid_argument("a height field needs a square grid of at least 2 by 2 heights");
   }
   const auto [lowest, highest] = std::ranges::minmax(heights_);

@@ -20,7 +20,8 @@ void MeshRenderer::AddDistantShape(float distance, SharedMesh shape) {
 }
 
 void MeshRenderer::SetSurface(SharedMaterial surface) {
-  surface_ = surface ? std::move(surface) : Graphics::Get().PlainSurface();
+  if (!surface) surface = Graphics::Get().PlainSurface();
+  surface_ = std::move(surface);
   owns_surface_ = false;
 }
 

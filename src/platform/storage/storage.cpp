@@ -13,7 +13,10 @@ namespace vandrel {
 namespace {
 
 struct OpenFolder {
-  std::unique_ptr<FileStore> Files = MakeMemoryStore();
+  explicit OpenFolder(std::unique_ptr<FileStore> files = MakeMemoryStore())
+      : Files(std::move(files)) {}
+
+  std::unique_ptr<FileStore> Files;
   PreferencesFile File{*Files};
   PreferenceValues Values = File.Load();
 };

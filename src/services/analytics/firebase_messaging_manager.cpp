@@ -36,7 +36,7 @@ void Request(bool subscribe, const std::string& topic) {
   auto& failed = subscribe ? FirebaseMessagingManager::OnSubscribeActionFailed
                            : FirebaseMessagingManager::OnUnsubscribeActionFailed;
   Answer<TopicOutcome> answer(*FirebaseManager::Instance,
-                              [&done, &failed, topic](TopicOutcome end) {
+                              [&done, &failed, topic](const TopicOutcome& end) {
                                 switch (end.Ended) {
                                   case TopicOutcome::Ending::Faulted:
                                     return failed.Raise(topic, "Failed with error: " + end.Error);

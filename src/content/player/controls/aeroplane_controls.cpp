@@ -126,13 +126,14 @@ void AddEnginePanel(Object& group, ControlManager& panels) {
 }
 
 template <class Tool>
-Tool& AddChecklistSwitch(Object& group, const ButtonFace& face, AudioClip on, AudioClip off) {
+Tool& AddChecklistSwitch(Object& group, const ButtonFace& face, const AudioClip& on,
+                         const AudioClip& off) {
   Object& button = AddButtonFace(group, face);
   auto& tool = button.Add<Tool>();
   tool.textureOn = face.Shown(true);
   tool.textureOff = face.Shown(false);
-  tool.clipOn = std::move(on);
-  tool.clipOff = std::move(off);
+  tool.clipOn = on;
+  tool.clipOff = off;
   tool.audioClips = AddSpeaker(button.AddChild("Sound"), 0.6f);
   return tool;
 }
