@@ -20,8 +20,7 @@
 namespace vandrel {
 namespace {
 
-template <class Tank>
-std::string TankState(const Tank& tank) {
+std::string TankState(const WaterLoad& tank) {
   return fmt::format("fill {:.2f} in water {} dropping {}", tank.FillwaterCL, tank.isInWater,
                      tank.isEjectWater);
 }
