@@ -158,8 +158,9 @@ void CameraMove::Chase() {
   const Vec3 direction = FromEuler(rotateView + kUp * currentRotationAngle) *
                          (AngleAxis(angleTargetOnGround, kRight) * backwardUp);
   const Mode mode = Config::PlayerControl;
-  if (isPlayerTransition <= 0 && mode != Mode::Airplane && mode != Mode::Character) {
-    AvoidObstacles(direction);
+  if (isPlayerTransition <= 0 && mode != Mode::Airplane) {
+    // On foot it passes through walls, but not into a vehicle parked behind the character.
+    AvoidObstacles(direction, mode == Mode::Character ? MaskOf(PlayerVehicleLayer) : layerMask);
   }
   Owner().SetPose(
       {targetPosition + direction * (distance + currentDist), LookRotation(-direction)});
@@ -197,8 +198,8 @@ void CameraMove::FollowPitch() {
   currentDist = Lerp(currentDist, pull * goalDistance * 0.3f, 0.3f * Time::kStep);
 }
 
-void CameraMove::AvoidObstacles(Vec3 direction) {
-  const auto hit = Physics::SphereCast(targetPosition, 0.35f, direction, goalDistance, layerMask);
+void CameraMove::AvoidObstacles(Vec3 direction, LayerMask blocking) {
+  const auto hit = Physics::SphereCast(targetPosition, 0.35f, direction, goalDistance, blocking);
   if (!hit) return;
   const RigidBody* body = hit->Other->AttachedBody();
   const bool own_vehicle =

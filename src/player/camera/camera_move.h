@@ -75,7 +75,7 @@ class CameraMove : public Component {
   void ReturnOrbit();
   void FollowGoals();
   void FollowPitch();
-  void AvoidObstacles(Vec3 direction);
+  void AvoidObstacles(Vec3 direction, LayerMask blocking);
   void Shake();
   void DriftAway();
 
