@@ -75,6 +75,7 @@ class CameraMove : public Component {
   void ReturnOrbit();
   void FollowGoals();
   void FollowPitch();
+  LayerMask BlockingLayers() const;
   void AvoidObstacles(Vec3 direction, LayerMask blocking);
   void Shake();
   void DriftAway();
