@@ -183,7 +183,7 @@ void ControlManager::SetActionHeliBT(HeliButtons type) {
 void ControlManager::ResetPlayerInput() {
   if (MyVehicle) {
     MyVehicle->InputReset();
-  } else if (Config::MyCharacter) {
+  } else if (Config::PlayerControl == Mode::Character && Config::MyCharacter) {
     Config::MyCharacter->InputReset();
   }
 }

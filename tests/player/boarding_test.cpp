@@ -143,6 +143,18 @@ TEST_F(BoardingTest, DyingInTheSeatFreesTheBodyFromTheVehicle) {
   EXPECT_LT(Config::MyCharacterGO->FindChild("Hips")->Position().y, 0.6f);
 }
 
+TEST_F(BoardingTest, TheCameraKeepsItsDistanceWhileTheCharacterClimbsIntoACar) {
+  ParkCar({-5, 0, 0});
+  SetOff();
+  float least = kInfinity;
+  ASSERT_TRUE(RunUntil(10, [&] {
+    const CameraMove& camera = *Config::MyCamera;
+    least = std::min(least, Distance(camera.Owner().Position(), camera.targetPosition));
+    return Config::PlayerControl == Mode::Car;
+  }));
+  EXPECT_GT(least, 4) << "the character stands in the car's body at the door";
+}
+
 }  // namespace
 
 }  // namespace vandrel

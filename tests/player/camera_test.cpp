@@ -43,6 +43,17 @@ TEST_F(CameraTest, GlidesToAVehicleAndIsPulledInByAWall) {
   EXPECT_GT(Eye().Position().z, 24.5f);
 }
 
+TEST_F(CameraTest, OnFootItPassesThroughWallsButStopsShortOfAParkedVehicle) {
+  const float rest = Range();
+  const Vec3 behind = Feet() + Vec3(0, 1.5f, -3);
+  AddBlock(behind, {6, 3, 0.5f}, MediumSceneryLayer);
+  RunFrames(2);
+  EXPECT_NEAR(Range(), rest, 0.01f);
+  ParkBoat(behind - kForward * 1.5f);  // its near end 3 m behind the feet, like the wall
+  RunFrames(2);
+  EXPECT_GT(Eye().Position().z, behind.z + 0.3f);
+}
+
 TEST_F(CameraTest, AFixedViewRidesWithTheVehicleUntilItIsLeft) {
   InteractiveObject& seat = ParkBoat({0, 0, 30});
   Player().ForceCharacterPos(seat);

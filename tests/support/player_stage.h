@@ -67,6 +67,8 @@ inline void BuildPlayerStage() {
                  AddPlayerRig(scene);
                }});
   Instantiate(Resources::Get("character/Character0"));
+  // A scene starts with nothing controlled, whatever the test before was driving.
+  Config::PlayerControl = Config::PlayerControlEnum::None;
   Config::MyControl->ChangeControl(Config::PlayerControlEnum::Character, true);
   // In free roam, whatever the test before left behind.
   Config::myMissionManager->BeginFreeflight();

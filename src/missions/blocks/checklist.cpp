@@ -7,14 +7,15 @@
 #include "vehicles/cockpit/cockpit_switch.h"
 #include "vehicles/cockpit/tool_radio.h"
 #include "vehicles/effects/lights_manager.h"
+#include "vehicles/helicopter/helicopter_physics.h"
 
 namespace vandrel {
 namespace {
 
 const ControlManager& Controls() { return *Config::MyControl; }
 
-bool AreLightsOn() {
-  const auto* aircraft = dynamic_cast<FlyingVehicle*>(Controls().MyVehicle.Get());
+// The kept aircraft, not the driven one: a pilot who has stepped out still has the lights on.
+bool AreLightsOn(const FlyingVehicle* aircraft) {
   return aircraft && aircraft->thisLights->blightCollision && aircraft->thisLights->blightPosition;
 }
 
@@ -50,7 +51,7 @@ std::vector<Checklist::Line> ChecklistInstruction::Lines() const {
   std::vector<Line> lines{
       {texts[0], [] { return Controls().myDoor->onOff; }},
       {texts[1], [] { return Controls().mySeatbelt->onOff; }},
-      {texts[2], AreLightsOn},
+      {texts[2], [] { return AreLightsOn(Controls().MyAircraft.Get()); }},
       {texts[3], [] { return HasCalledTower(*Controls().myRadio); }},
   };
   if (GearRetracts()) lines.push_back({texts[4], [] { return !Controls().MyAircraft->GearON; }});
@@ -61,7 +62,7 @@ float ChecklistInstruction::LastPause() const { return GearRetracts() ? kPause :
 
 std::vector<Checklist::Line> ChecklistInstructionHeli::Lines() const {
   const auto& texts = Config::AllChecklistHeli;
-  return {{texts[0], AreLightsOn},
+  return {{texts[0], [] { return AreLightsOn(Controls().MyHeli.Get()); }},
           {texts[1], [] { return HasCalledTower(*Controls().myRadioHeli); }}};
 }
 

@@ -157,10 +157,7 @@ void CameraMove::Chase() {
 
   const Vec3 direction = FromEuler(rotateView + kUp * currentRotationAngle) *
                          (AngleAxis(angleTargetOnGround, kRight) * backwardUp);
-  const Mode mode = Config::PlayerControl;
-  if (isPlayerTransition <= 0 && mode != Mode::Airplane && mode != Mode::Character) {
-    AvoidObstacles(direction);
-  }
+  if (isPlayerTransition <= 0) AvoidObstacles(direction, BlockingLayers());
   Owner().SetPose(
       {targetPosition + direction * (distance + currentDist), LookRotation(-direction)});
 }
@@ -197,8 +194,24 @@ void CameraMove::FollowPitch() {
   currentDist = Lerp(currentDist, pull * goalDistance * 0.3f, 0.3f * Time::kStep);
 }
 
-void CameraMove::AvoidObstacles(Vec3 direction) {
-  const auto hit = Physics::SphereCast(targetPosition, 0.35f, direction, goalDistance, layerMask);
+LayerMask CameraMove::BlockingLayers() const {
+  switch (Config::PlayerControl) {
+    case Mode::Airplane:
+      return 0;
+    case Mode::Character: {
+      // On foot it passes through walls, but not into a vehicle parked behind the character.
+      // Not while boarding, when the character stands in the vehicle's body.
+      const Ref<Character>& character = Config::MyCharacter;
+      return character && character->canControl ? MaskOf(PlayerVehicleLayer) : 0;
+    }
+    default:
+      return layerMask;
+  }
+}
+
+void CameraMove::AvoidObstacles(Vec3 direction, LayerMask blocking) {
+  if (blocking == 0) return;
+  const auto hit = Physics::SphereCast(targetPosition, 0.35f, direction, goalDistance, blocking);
   if (!hit) return;
   const RigidBody* body = hit->Other->AttachedBody();
   const bool own_vehicle =

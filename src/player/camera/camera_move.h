@@ -75,7 +75,8 @@ class CameraMove : public Component {
   void ReturnOrbit();
   void FollowGoals();
   void FollowPitch();
-  void AvoidObstacles(Vec3 direction);
+  LayerMask BlockingLayers() const;
+  void AvoidObstacles(Vec3 direction, LayerMask blocking);
   void Shake();
   void DriftAway();
 
