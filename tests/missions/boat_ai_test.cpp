@@ -1,27 +1,21 @@
 #include "missions/actors/boat_ai.h"
 
 #include "content/vehicles/boats/boat.h"
-#include "core/cos_sin_fast.h"
-#include "platform/storage.h"
-#include "support/player_stage.h"
-#include "support/scene_test.h"
+#include "support/vehicle_test.h"
 #include "vehicles/boat/boat_physics.h"
 
 namespace vandrel {
 namespace {
 
 /// A rival jet ski on an open sea, facing north.
-class BoatAITest : private Storage, public SceneTest {
+class BoatAITest : public VehicleTest {
  protected:
   static constexpr Vec3 kSea{6000, 0, 1100};
 
   BoatAITest() {
-    CosSinFast::InitTab();
-    BuildPlayerStage();
     // Opened, as a player's boat leaves it.
     AddBlock({6000, 0, 5000}, {6000, 50, 8000}, WaterLayer).SetTrigger(true);
-    RunFrames(2);
-    Config::Step = StepPlaying;
+    Open();
   }
 
   /// Round the points from the boat's mooring, each facing the way that it is come to.
@@ -37,14 +31,6 @@ class BoatAITest : private Storage, public SceneTest {
       boat.Owner().Add<BoatAI>().waypointsContainer = waypoints;
     });
     return *root.GetBelow<BoatAI>();
-  }
-
-  [[nodiscard]] bool RunUntil(float seconds, const std::function<bool()>& done) {
-    for (int frame = 0; frame < std::lround(seconds * 50); ++frame) {
-      if (done()) return true;
-      RunFrames(1);
-    }
-    return done();
   }
 };
 

@@ -4,36 +4,14 @@
 #include "missions/actors/demolition_heli_object_one.h"
 #include "missions/actors/demolition_heli_one.h"
 #include "platform/car_controller.h"
-#include "support/helicopter_test.h"
-#include "vehicles/weapons/rocket.h"
-#include "vehicles/weapons/weapon_system.h"
+#include "support/hovering_pod_test.h"
 
 namespace vandrel {
 namespace {
 
-/// A pod under a helicopter that hovers 100 m over the plain, facing north, and the targets of the
-/// rocket missions ahead of it.
-class DemolitionTargetTest : public HelicopterTest {
+/// The targets of the rocket missions, ahead of the pod.
+class DemolitionTargetTest : public HoveringPodTest {
  protected:
-  DemolitionTargetTest() {
-    Launch(Config::HeliEnum::Ecureuil, kLand, 100);
-    RunFor(2);
-    pod_ = Make("Pod", [](Object& pod) {
-             auto& weapons = pod.Add<WeaponSystem>();
-             for (Ref<Object>& loaded : weapons.Loaded) loaded = pod.AddChild("Loaded");
-             weapons.ViseurPos = pod.AddChild("Sight");
-             weapons.RocketT = {"Rocket", [](Object& rocket) {
-                                  rocket.SetTag(kRocketTag);
-                                  rocket.Add<RigidBody>().SetUseGravity(false);
-                                  rocket.Add<SphereCollider>().Radius = 0.2f;
-                                  rocket.Add<Rocket>().rocketExplosion = {"Puff", [](Object&) {}};
-                                }};
-             weapons.Seeking = {0.2f, 0.15f};
-           }).Get<WeaponSystem>();
-    pod_->SetEventRocketMissed.Subscribe(*pod_, [this] { ++misses_; });
-    RunFrames(1);
-  }
-
   /// `ahead` metres north of the pod, at its height.
   Vec3 Ahead(float ahead) const { return pod_->Owner().Position() + kForward * ahead; }
 
@@ -46,9 +24,6 @@ class DemolitionTargetTest : public HelicopterTest {
   static Template Blast() {
     return {"Blast", [](Object&) {}};
   }
-
-  Ref<WeaponSystem> pod_;
-  int misses_ = 0;
 };
 
 TEST_F(DemolitionTargetTest, AnObstacleFliesApartAtTheFirstRocketAndIgnoresTheNext) {

@@ -1,18 +1,13 @@
 #pragma once
 
 #include "content/vehicles/helicopters/helicopter.h"
-#include "core/cos_sin_fast.h"
-#include "platform/storage.h"
-#include "player/boarding/interactive_object.h"
-#include "support/hands.h"
-#include "support/player_stage.h"
-#include "support/scene_test.h"
+#include "support/vehicle_test.h"
 #include "vehicles/helicopter/helicopter_physics.h"
 
 namespace vandrel {
 
 /// The player with a keyboard, on a plain beside a sea.
-class HelicopterTest : private Storage, public SceneTest {
+class HelicopterTest : public VehicleTest {
  protected:
   using Id = Config::HeliEnum;
   using Status = HelicopterPhysics::EngineStatusEnum;
@@ -21,25 +16,20 @@ class HelicopterTest : private Storage, public SceneTest {
   static constexpr Vec3 kSea{6000, 0, 1100};
 
   HelicopterTest() {
-    CosSinFast::InitTab();
-    BuildPlayerStage();
     AddBlock({0, 0, 5000}, {6000, 10, 8000});
     sea_ = AddBlock({6000, 0, 5000}, {6000, 50, 8000}, WaterLayer);
-    RunFrames(2);
-    Config::Step = StepPlaying;
+    Open();
   }
 
   static HelicopterPhysics& Park(Id id, Vec3 ground, float heading = 0) {
-    Object& root = Instantiate({"Helicopter", [&](Object& each) { BuildHelicopter(each, id); }});
-    auto& heli = *root.Child(0).Get<HelicopterPhysics>();
-    heli.Owner().SetPose({ground + kUp * heli.SpawnYOffset, AngleAxis(heading, kUp)});
-    return heli;
+    return Spawn<HelicopterPhysics>(
+        "Helicopter", [=](Object& each) { BuildHelicopter(each, id); }, ground,
+        AngleAxis(heading, kUp));
   }
 
   void Board(HelicopterPhysics& heli) {
     heli_ = heli;
-    RunFrames(1);
-    Config::MyCharacter->ForceCharacterPos(heli.BoardingPoint());
+    WalkInto(heli);
     RunFrames(1);
   }
 
@@ -55,21 +45,6 @@ class HelicopterTest : private Storage, public SceneTest {
     EXPECT_TRUE(RunUntil(5, [&] { return heli_->EngineStatus == Status::Engine_MAX; }));
   }
 
-  void Press(Key key) { Input::Post(KeyEvent{key, true}); }
-  void Release(Key key) { hands_.Do(KeyEvent{key, false}); }
-
-  void Hold(Key key, float seconds) {
-    Press(key);
-    RunFor(seconds);
-    Release(key);
-  }
-
-  /// Whether it came to hold in that time.
-  [[nodiscard]] bool RunUntil(float seconds, const std::function<bool()>& done) {
-    for (; seconds > 0 && !done(); seconds -= Time::kStep) RunFrames(1);
-    return done();
-  }
-
   /// Lowers the collective until it rests or breaks.
   [[nodiscard]] bool ComeDown() {
     Press(Key::S);
@@ -80,8 +55,6 @@ class HelicopterTest : private Storage, public SceneTest {
 
   Vec3 Where() const { return heli_->Owner().Position(); }
 
-  Hands hands_{runtime_};
-  Ref<Collider> sea_;
   Ref<HelicopterPhysics> heli_;
 };
 

@@ -1,12 +1,8 @@
 #include "content/vehicles/boats/boat.h"
 
 #include "content/vehicles/vehicle_sounds.h"
-#include "core/cos_sin_fast.h"
 #include "core/particle_system_extension.h"
-#include "platform/storage.h"
-#include "support/hands.h"
-#include "support/player_stage.h"
-#include "support/scene_test.h"
+#include "support/vehicle_test.h"
 #include "vehicles/boat/boat_physics.h"
 
 namespace vandrel {
@@ -15,13 +11,11 @@ namespace {
 using enum Config::BoatEnum;
 
 /// The player with a keyboard, on a lawn beside a sea.
-class BoatTest : private Storage, public SceneTest {
+class BoatTest : public VehicleTest {
  protected:
   static constexpr Vec3 kSea{6000, 0, 1100};
 
   BoatTest() {
-    CosSinFast::InitTab();
-    BuildPlayerStage();
     sea_ = AddBlock({6000, 0, 5000}, {6000, 50, 8000}, WaterLayer);
     Vandrel& world = *Config::MyVandrel;
     world.AllWater = {sea_};
@@ -31,33 +25,24 @@ class BoatTest : private Storage, public SceneTest {
     world.audioSea->Loop = true;
     world.audioHitWood = speakers.AddChild("Knock").Add<AudioSource>();
     world.audioHitWood->Clip = VehicleSounds().Crunch;
-    RunFrames(2);
-    Config::Step = StepPlaying;
+    Open();
   }
 
   static BoatPhysics& Park(Config::BoatEnum id, Vec3 at, float heading = 0) {
-    Object& root = Instantiate({"Boat", [&](Object& each) { BuildBoat(each, id); }});
-    auto& boat = *root.Child(0).Get<BoatPhysics>();
-    boat.Owner().SetPose({at, AngleAxis(heading, kUp)});
-    return boat;
+    return Spawn<BoatPhysics>(
+        "Boat", [=](Object& each) { BuildBoat(each, id); }, at, AngleAxis(heading, kUp));
   }
 
   BoatPhysics& Board(Config::BoatEnum id, Vec3 at = kSea) {
     BoatPhysics& boat = Park(id, at);
     boat_ = boat;
-    RunFrames(1);
-    Config::MyCharacter->ForceCharacterPos(boat.BoardingPoint());
+    WalkInto(boat);
     RunFrames(1);
     return boat;
   }
 
-  void Press(Key key) { Input::Post(KeyEvent{key, true}); }
-  void Release(Key key) { hands_.Do(KeyEvent{key, false}); }
-
   float Heading() const { return boat_->Owner().Euler().y; }
 
-  Hands hands_{runtime_};
-  Ref<BoxCollider> sea_;
   Ref<BoatPhysics> boat_;
 };
 

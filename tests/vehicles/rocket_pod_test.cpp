@@ -1,33 +1,12 @@
 #include "player/widgets/ctrl_button.h"
-#include "support/helicopter_test.h"
-#include "vehicles/weapons/rocket.h"
-#include "vehicles/weapons/weapon_system.h"
+#include "support/hovering_pod_test.h"
 
 namespace vandrel {
 namespace {
 
-/// A pod under a helicopter that hovers 100 m over the plain, facing north.
-class RocketPodTest : public HelicopterTest {
+/// Targets ahead of the pod, and where its rockets blow up.
+class RocketPodTest : public HoveringPodTest {
  protected:
-  RocketPodTest() {
-    Launch(Config::HeliEnum::Ecureuil, kLand, 100);
-    RunFor(2);
-    pod_ = Make("Pod", [](Object& pod) {
-             auto& weapons = pod.Add<WeaponSystem>();
-             for (Ref<Object>& loaded : weapons.Loaded) loaded = pod.AddChild("Loaded");
-             weapons.ViseurPos = pod.AddChild("Sight");
-             weapons.RocketT = {"Rocket", [](Object& rocket) {
-                                  rocket.SetTag(kRocketTag);
-                                  rocket.Add<RigidBody>().SetUseGravity(false);
-                                  rocket.Add<SphereCollider>().Radius = 0.2f;
-                                  rocket.Add<Rocket>().rocketExplosion = {"Boom", [](Object&) {}};
-                                }};
-             weapons.Seeking = {0.2f, 0.15f};
-           }).Get<WeaponSystem>();
-    pod_->SetEventRocketMissed.Subscribe(*pod_, [this] { ++misses_; });
-    RunFrames(1);
-  }
-
   /// A target of the pod's, tagged for demolition, `ahead` and `aside` metres from the pod, at its
   /// height.
   RocketTarget& AddTarget(float ahead, float aside) {
@@ -52,9 +31,6 @@ class RocketPodTest : public HelicopterTest {
     }
     return std::nullopt;
   }
-
-  Ref<WeaponSystem> pod_;
-  int misses_ = 0;
 };
 
 TEST_F(RocketPodTest, ARocketPassesZonesAndHomesOnTheNearestLiveTarget) {

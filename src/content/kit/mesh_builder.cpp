@@ -87,18 +87,6 @@ MeshBuilder& MeshBuilder::Tint(const std::function<Color(Vec3, Vec3, Color)>& ti
   return *this;
 }
 
-MeshBuilder& MeshBuilder::ProjectTexture(Vec2 tile) {
-  for (Triangle& triangle : triangles_) {
-    const Vec3 facing = glm::abs(triangle[0].Normal + triangle[1].Normal + triangle[2].Normal);
-    const bool level = facing.y > std::max(facing.x, facing.z);
-    for (Vertex& vertex : triangle) {
-      const Vec3 at = vertex.Position;
-      vertex.Uv = (level ? Vec2(at.x, at.z) : Vec2(facing.x > facing.z ? at.z : at.x, at.y)) / tile;
-    }
-  }
-  return *this;
-}
-
 Mesh MeshBuilder::Build() const {
   Mesh mesh;
   std::unordered_map<std::string_view, std::uint32_t> index_of_bytes(2 * triangles_.size());

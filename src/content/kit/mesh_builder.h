@@ -98,8 +98,6 @@ class MeshBuilder {
                        float to_depth = 1e6f);
   /// Recolours each vertex: gradients, weathering, shade near the ground.
   MeshBuilder& Tint(const std::function<Color(Vec3 position, Vec3 normal, Color color)>& tint);
-  /// Maps a texture from whichever axis each face looks along, repeating every `tile` metres.
-  MeshBuilder& ProjectTexture(Vec2 tile);
 
   std::size_t TriangleCount() const { return triangles_.size(); }
   Mesh Build() const;

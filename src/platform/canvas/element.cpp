@@ -43,12 +43,6 @@ void Element::SetSize(Vec2 size) {
   if (std::exchange(extra_size_, extra) != extra) FollowAnchors();
 }
 
-void Element::SetPivot(Vec2 pivot) {
-  pivot_ = pivot;
-  anchor_point_ = AnchorPoint(ParentRect());
-  FollowAnchors();
-}
-
 Vec2 Element::Offset() const { return Vec2(Owner().LocalPosition()) - anchor_point_; }
 
 void Element::SetOffset(Vec2 offset) { Owner().SetLocalPosition({anchor_point_ + offset, 0}); }

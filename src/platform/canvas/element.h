@@ -57,9 +57,6 @@ class Element : public Component {
 
   Vec2 Size() const { return size_; }
   void SetSize(Vec2 size);
-  Vec2 Pivot() const { return pivot_; }
-  /// The pivot stays where it is and the rectangle moves.
-  void SetPivot(Vec2 pivot);
   Vec2 Offset() const;
   void SetOffset(Vec2 offset);
 

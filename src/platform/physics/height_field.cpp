@@ -108,10 +108,6 @@ float HeightField::HeightAt(float x, float z) const {
   return static_cast<float>(glm::dot(corners[0] - point, normal) / normal.y);
 }
 
-Vec3 HeightField::NormalAt(float x, float z) const {
-  return UpwardNormal(TriangleAt(std::clamp(x, 0.0f, Size()), std::clamp(z, 0.0f, Size())));
-}
-
 std::optional<HeightField::Hit> HeightField::Raycast(glm::dvec3 origin, glm::dvec3 direction,
                                                      double length) const {
   Stretch whole{origin, direction, 0, length};

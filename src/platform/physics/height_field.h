@@ -34,7 +34,6 @@ class HeightField {
 
   /// The surface at a point given in metres. A point outside counts as the nearest on the border.
   float HeightAt(float x, float z) const;
-  Vec3 NormalAt(float x, float z) const;
 
   /// Where a ray first comes down through the surface. `direction` has length 1.
   std::optional<Hit> Raycast(glm::dvec3 origin, glm::dvec3 direction, double length) const;

@@ -38,7 +38,6 @@ class Terrain : public Drawable, public TerrainDetail {
 
   const Landscape& Land() const { return *land_; }
   float Size() const { return land_->Heights->Size(); }
-  int TreeCount() const { return static_cast<int>(land_->Trees.size()); }
 
   /// Cells to a side of the grid that says where grass grows.
   int GrassResolution() const { return land_->Colors->Size().x; }

@@ -63,7 +63,6 @@ class ApngDecoder {
   /// gives no frames, which is not a failure.
   bool GaveNoFrames() const { return no_frames_; }
 
-  const ImageMetaData& Meta() const { return meta_; }
   const std::vector<FrameData>& Frames() const { return frames_; }
 
   /// Composites frames in order, from 0: call it once for each, then FrameFile. Empty is success.

@@ -83,6 +83,10 @@ class IAS_Manager : public Component {
   static std::string ExtensionOf(const std::string& link);
   void UpdateInstalledPackages();
   bool IsPackageInstalled(const std::string& name) const;
+  void ReDownloadIASData();
+  void ForceStopIASActions();
+
+  // Which tile each slot shows.
   AdSlotData* GetAdSlotData(IASAdSize size, AdJsonFileData* list = nullptr);
   bool DoesSlotIntExist(IASAdSize size) { return GetAdSlotData(size); }
   int GetSlotIndex(IASAdSize size) const;
@@ -94,8 +98,6 @@ class IAS_Manager : public Component {
   void RandomizeAdSlots();
   int GetMaxAdOffset(IASAdSize size) const;
   int GetUniqueUsableAdCount(IASAdSize size);
-  void ReDownloadIASData();
-  void ForceStopIASActions();
 
   // Pictures and their cache files.
   Routine DownloadAdTexture(IASAdSize size);

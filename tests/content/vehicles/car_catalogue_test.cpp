@@ -2,7 +2,6 @@
 
 #include "content/vehicles/cars/car.h"
 #include "content/vehicles/cars/car_shapes.h"
-#include "content/vehicles/cars/car_sounds.h"
 #include "support/drawing_test.h"
 
 namespace vandrel {
@@ -49,17 +48,6 @@ TEST(CarTable, UsesEveryWayOfUnlockingAtPricesThatPlayReaches) {
   // A spawn that picks a car at random picks one of the first two, which anyone may drive.
   EXPECT_EQ(DesignOf(Config::CarEnum::Zubra).Listing.UnlockType, PreUnlocked);
   EXPECT_EQ(DesignOf(Config::CarEnum::Sky).Listing.UnlockType, PreUnlocked);
-}
-
-TEST(CarSounds, TheEngineLoopsWithoutAClick) {
-  for (const float hertz : {32.0f, 55.0f, 80.0f}) {
-    const std::vector<float> samples = MakeCarSounds(hertz, 0.6f).Running.Render();
-    float steepest = 0;
-    for (size_t i = 1; i < samples.size(); ++i) {
-      steepest = std::max(steepest, std::abs(samples[i] - samples[i - 1]));
-    }
-    EXPECT_LT(std::abs(samples.front() - samples.back()), steepest);
-  }
 }
 
 }  // namespace

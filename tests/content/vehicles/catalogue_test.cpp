@@ -3,6 +3,7 @@
 #include <set>
 
 #include "content/vehicles/aeroplanes/aeroplane.h"
+#include "content/vehicles/cars/car_sounds.h"
 #include "support/drawing_test.h"
 #include "vehicles/vehicle_manager.h"
 
@@ -72,7 +73,9 @@ TEST(VehicleSounds, LoopWithoutAClick) {
   const VehicleSoundSet& set = VehicleSounds();
   for (const AudioClip& loop :
        {MakeEngineSounds(Piston, 76).Running, MakeEngineSounds(Turboprop, 104).Running,
-        MakeEngineSounds(Jet, 2500).Running, set.Wind, set.WaterRush, set.TyreRumble}) {
+        MakeEngineSounds(Jet, 2500).Running, MakeCarSounds(32, 0.6f).Running,
+        MakeCarSounds(55, 0.6f).Running, MakeCarSounds(80, 0.6f).Running, set.Wind, set.WaterRush,
+        set.TyreRumble}) {
     const std::vector<float> samples = loop.Render();
     float steepest = 0;
     for (size_t i = 1; i < samples.size(); ++i) {
