@@ -52,6 +52,8 @@ void NoteGameplay() {
 }  // namespace
 
 void StartUp::OnWake() {
+  // The save and the services first: a run that opens straight into the world must still find the
+  // attribution manager, which "ThirdParty" brings, to send its event.
   if (!Config::isInitailzed) Initialize();
   if (Scene == Config::SceneEnum::Game) NoteGameplay();
   Config::checkLowFps = Preferences::GetInt("checklowfps") < 2;

@@ -37,13 +37,13 @@ Routine MissionScript::UntilWithin(float metres_of_destination) {
 bool MissionScript::IsChecklistDone() const { return myCheckList && myCheckList->ChecklistOK; }
 
 void MissionScript::OnFrame() {
+  Ease();
   if (!onceStartMission) {
     if (Config::MissionStep != MissionRunning) return;
     onceStartMission = true;
     Begin();
   }
   if (Config::Step == StepLost && !isFinnished) Finish(false);
-  Ease();
   if (IsPlaying()) ApplyRules();
 }
 

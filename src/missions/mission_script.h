@@ -47,7 +47,8 @@ class MissionScript : public Component {
   virtual Routine MessageInstruction() = 0;
   /// Each frame of play. Return after MissionOK or MissionFAILED.
   virtual void ApplyRules() {}
-  /// Each frame from the start on, whatever the step: for easing a camera or a speed cap.
+  /// Each frame from the briefing on, before the start and whatever the step: for easing a
+  /// camera or a speed cap.
   virtual void Ease() {}
 
   virtual void OnRingPassed() {}

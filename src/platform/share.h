@@ -19,6 +19,8 @@ class ShareSheet {
  public:
   virtual ~ShareSheet() = default;
 
+  /// Whether the device has a share sheet at all.
+  virtual bool Exists() const { return false; }
   /// Reaches what a share needs; empty when it is ready.
   virtual std::string Prepare() { return "there is no share sheet on this device"; }
   /// Empty when the sheet has opened.

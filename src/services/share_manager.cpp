@@ -7,6 +7,9 @@
 namespace vandrel {
 
 void ShareManager::OnStart() {
+  // A device without a share sheet has nothing to reach and nothing gone wrong; a share asked for
+  // there is still refused in the log.
+  if (!Service<ShareSheet>().Exists()) return;
   if (const std::string problem = Service<ShareSheet>().Prepare(); !problem.empty()) {
     Log::Error("Failed to get app icon! {}", problem);
     androidObjectsReady = false;

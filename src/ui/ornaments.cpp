@@ -33,9 +33,12 @@ void CanvasSizeStretch::OnStart() {
   element.SetSize(element.Size() * Vec2(myCanvasSize->newScale, 1));
 }
 
+// A turn that is done starts again at 0 rather than carrying its overshoot, as the world's
+// pulsing lights do.
 void ColorLerpUI::OnFrame() {
-  Ref(Owner().Get<Image>())->Tint =
-      Lerp(col1, col2, CosSinFast::Advance(Count, Hz * Time::Delta()));
+  Count += Hz * Time::Delta();
+  if (Count > Config::TwoPi) Count = 0;
+  Ref(Owner().Get<Image>())->Tint = Lerp(col1, col2, CosSinFast::Sine(Count));
 }
 
 void BuyWarning::PlayAnim() {

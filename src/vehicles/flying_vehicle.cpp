@@ -22,13 +22,13 @@ void FlyingVehicle::ShowStartHint(Object& hint, const char* key) {
   Preferences::Save();
 }
 
-void FlyingVehicle::Coast(Vec3 direction, float slowing) {
-  JumpOutSpeed = Lerp(JumpOutSpeed, 0, slowing * Time::kStep);
+void FlyingVehicle::Coast(Vec3 direction, float slowing, float dt) {
+  JumpOutSpeed = Lerp(JumpOutSpeed, 0, slowing * dt);
   thisRigidbody->SetVelocity(direction * JumpOutSpeed + kUp * thisRigidbody->Velocity().y);
 }
 
-void FlyingVehicle::FallFaster(float most) {
-  CountMaxFreefall = std::min(CountMaxFreefall + 3 * Time::kStep, most);
+void FlyingVehicle::FallFaster(float most, float dt) {
+  CountMaxFreefall = std::min(CountMaxFreefall + 3 * dt, most);
   thisRigidbody->AddForce(-kUp * (CountMaxFreefall + 7), ForceMode::Acceleration);
 }
 

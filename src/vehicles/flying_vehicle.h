@@ -34,11 +34,12 @@ class FlyingVehicle : public VehiclePhysics {
   /// Shows `hint` on the first three boardings, which are counted under `key`.
   static void ShowStartHint(Object& hint, const char* key);
 
-  /// For a step with nobody flying it: carries it on at JumpOutSpeed, which loses that share of
-  /// itself a second.
-  void Coast(Vec3 direction, float slowing);
-  /// For a step without lift: pulls it down harder and harder, by up to `most` m/s² more.
-  void FallFaster(float most);
+  /// For a step of `dt` seconds with nobody flying it: carries it on at JumpOutSpeed, which loses
+  /// that share of itself a second.
+  void Coast(Vec3 direction, float slowing, float dt);
+  /// For a step of `dt` seconds without lift: pulls it down harder and harder, by up to `most`
+  /// m/s² more.
+  void FallFaster(float most, float dt);
 
   float JumpOutSpeed = 0;
   float CountMaxFreefall = 0;

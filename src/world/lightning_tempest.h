@@ -21,7 +21,7 @@ class LightningTempest : public Component {
 
   Ref<Object> playerObj;
   float nextStrikeTimer = 0;  ///< seconds
-  bool dontPlay = true;       ///< the next strike is silent
+  bool dontPlay = false;      ///< the next strike is silent
 };
 
 }  // namespace vandrel

@@ -241,6 +241,7 @@ TEST_F(DesktopPushTest, ATopicRequestFailsAsUnavailable) {
 }
 
 struct ScriptedSheet : ShareSheet {
+  bool Exists() const override { return true; }
   std::string Prepare() override { return Ready ? "" : "no activity"; }
   std::string Share(const ShareRequest& request) override {
     Shared.push_back(fmt::format("{} | {} | {} | {} | {}", request.Type, request.Subject,
@@ -290,6 +291,17 @@ TEST_F(ShareTest, WithNoShareSheetEveryShareIsRefusedInTheLog) {
   RunFrames(1);
   EXPECT_TRUE(sheet_.Shared.empty());
   EXPECT_THAT(heard.Lines, Contains("Failed to get app icon! no activity"));
+  EXPECT_THAT(heard.Lines, Contains("Android native objects were not ready! Share action failed!"));
+}
+
+TEST_F(ServicesTest, ADeviceWithoutAShareSheetStartsQuietlyAndRefusesEachShare) {
+  Heard heard;
+  Wake();
+  RunFrames(2);
+  EXPECT_THAT(heard.Lines, Not(Contains(HasSubstr("share"))));
+  EXPECT_THAT(heard.Lines, Not(Contains(HasSubstr("app icon"))));
+  ShareManager::Instance->SharePrompt("m", "s", false, false);
+  RunFrames(1);
   EXPECT_THAT(heard.Lines, Contains("Android native objects were not ready! Share action failed!"));
 }
 

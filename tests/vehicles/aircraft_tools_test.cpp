@@ -122,13 +122,29 @@ TEST_F(AeroplaneToolsTest, ChatterComesByItselfUntilThePlayerCutsItOff) {
   EXPECT_FALSE(radio.isAskedTakeOff);
 }
 
+// The leading zeros go by the unrounded number, and nothing stands before one past the range.
 TEST_F(AeroplaneToolsTest, TheSpeedGaugeShowsThreePlaces) {
   const ToolSpeed& gauge = *Panel().myToolspeed;
   plane_->SetEnabled(false);
-  for (const auto& [shown, text] : {std::pair{7.0f, "007"}, {99.8f, "100"}, {-5, "-05"}}) {
+  for (const auto& [shown, text] : {std::pair{7.0f, "007"},
+                                    {9.3f, "09"},
+                                    {99.8f, "100"},
+                                    {-5, "-05"},
+                                    {-50, "-50"},
+                                    {-150, "150"}}) {
     plane_->Speed = shown / plane_->coefRealVitesse;
     RunFor(5);
     EXPECT_EQ(gauge.textSpeed->Text, text);
+  }
+}
+
+TEST_F(AeroplaneToolsTest, TheAltimeterDropsItsZerosByTheUnroundedHeight) {
+  ToolAltitude& altimeter = *Object::FindAll<ToolAltitude>().at(0);
+  for (const auto& [height, text] :
+       {std::pair{-3.0f, "000"}, {8.7f, "009"}, {9.2f, "09"}, {99.3f, "99"}, {2500, "999"}}) {
+    altimeter.seaLevel = plane_->Owner().Position().y - height;
+    RunFrames(1);
+    EXPECT_EQ(altimeter.textAltitude->Text, text) << height;
   }
 }
 

@@ -158,9 +158,9 @@ TEST_F(IslandWeather, LightningStrikesAheadAndOnlyAStrikeAfterAPauseThunders) {
     EXPECT_NEAR(strike.Position().z, 325, 25);
     EXPECT_GT(storm.GetBelow<Light>()->Intensity, 0.2f);
     EXPECT_TRUE(strike.Get<MeshRenderer>()->IsEnabled() && strike.Get<MeshRenderer>()->Shape());
-    const bool first = last_time < 0;
-    const bool paused = Time::Now() - std::exchange(last_time, Time::Now()) > 1;
-    EXPECT_EQ(thunder.IsPlaying(), paused && !first);
+    const bool paused = last_time < 0 || Time::Now() - std::exchange(last_time, Time::Now()) > 1;
+    last_time = Time::Now();
+    EXPECT_EQ(thunder.IsPlaying(), paused);
     ++(paused ? slow : quick);
   }
   EXPECT_GT(slow, 50);

@@ -56,6 +56,7 @@ std::vector<Ref<Object>> AddWaypoints(Object& root, const Table& path) {
 /// [{"car": id, "at": spot}]}, the first of them the first on the map.
 void BuildGangsters(Object& root, const Table& mission) {
   auto& script = AddDemolition<DemolitionHeliCars>(root, mission);
+  script.myRockets->Seeking = {0.2f, 0.15f};  // cars swerve, so the rockets turn hard after them
   script.Timeleft = mission["seconds"].Float(10, 600);
   script.audioAlert = AddAlarm(root);
 
@@ -140,6 +141,7 @@ DemolitionHeliObjectOne& AddObstacle(Object& root, const Pose& at, int variety) 
 /// "obstacles": [spots], each facing along the road.
 void BuildRoadClearing(Object& root, const Table& mission) {
   auto& script = AddDemolition<DemolitionHeliObject>(root, mission);
+  script.myRockets->Seeking = {0.15f, 0.06f};
   int variety = 0;
   for (const Table& spot : mission["obstacles"].Rows()) {
     DemolitionHeliObjectOne& obstacle = AddObstacle(root, ReadSpot(spot), variety++ % 3);

@@ -60,12 +60,14 @@ void AddMissionSign(MissionOne& mission, Object& shown, Object& map_icons) {
   Object& sign = shown.AddChild("Sign", kUp * 4.5f);
   mission.AllUI = sign;
   sign.Add<BillBoard>().ClampSize = {1, 30};
-  mission.DescUI = AddLine(sign, 0.7f, 0.004f, kWhite);
-  mission.DescUI->WrapWidth = 2200;
-  mission.DistanceUI = AddLine(sign, 0.7f, 0.009f, kWhite);
-  mission.NameUI = AddLine(sign, 3.6f, 0.008f, kSun);
+  // Compact, as the whole sign grows with the distance: it stays low enough on the screen to clear
+  // the top of the display.
+  mission.DescUI = AddLine(sign, -0.1f, 0.0058f, kWhite);
+  mission.DescUI->WrapWidth = 2000;
+  mission.DistanceUI = AddLine(sign, -0.1f, 0.009f, kWhite);
+  mission.NameUI = AddLine(sign, 2.4f, 0.008f, kSun);
   for (int i = 0; i < 3; ++i) {
-    Object& star = sign.AddChild("Star", {(i - 1) * 1.05f, 1.9f, 0});
+    Object& star = sign.AddChild("Star", {(i - 1) * 1.05f, 0.95f, 0});
     mission.StarsUI[i] = star.Add<MeshRenderer>(StarMesh(), StarSurface(false));
     mission.StarsUI[i]->CastsShadow = false;
   }

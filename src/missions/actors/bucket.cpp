@@ -16,16 +16,9 @@ void Bucket::OnStart() { ShowFill(); }
 void Bucket::ShowFill() const { Config::MyManageDialog->myMissionGui->SetProgressBar(FillwaterCL); }
 
 void Bucket::EjectWater(bool on, bool fromPC) {
-  if (on && FillwaterCL > 0) {
-    isEjectWater = true;
-    audioWaterfall->Play();
-    EnableEmission(*WaterFall, true);
-    return;
-  }
+  if (on && StartPouring()) return;
   if (on || fromPC) Invoke(&Bucket::SecondButtonOff, 0.15f);
-  isEjectWater = false;
-  if (audioWaterfall->IsPlaying()) audioWaterfall->Pause();
-  EnableEmission(*WaterFall, false);
+  StopPouring();
 }
 
 void Bucket::SecondButtonOff() {
@@ -43,11 +36,7 @@ void Bucket::OnFrame() {
     ShowFill();
   }
   if (isEjectWater && FillwaterCL > 0) {
-    FillwaterCL -= Time::Delta() * EjectWaterSpeed;
-    if (FillwaterCL <= 0) {
-      FillwaterCL = 0;
-      EjectWater(false, true);
-    }
+    if (Pour()) EjectWater(false, true);
     ShowFill();
   }
 }

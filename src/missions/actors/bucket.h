@@ -1,22 +1,15 @@
 #pragma once
 
 #include "missions/actors/slung_tool.h"
-#include "platform/audio.h"
-#include "platform/particles.h"
+#include "missions/actors/water_load.h"
 
 namespace vandrel {
 
 /// A water bucket slung under a helicopter. It fills while it hangs in water, and drops its water
 /// while the player holds the water button on.
-class Bucket : public SlungTool {
+class Bucket : public SlungTool, public WaterLoad {
  public:
-  bool isInWater = false;
-  bool isEjectWater = false;
-  float FillwaterCL = 0;          ///< 0 empty to 1 full
-  float FillWaterSpeed = 0.14f;   ///< of a bucket a second, in water
-  float EjectWaterSpeed = 0.04f;  ///< of a bucket a second, while dropping
-  Ref<AudioSource> audioWaterfall, audioGetWaterStart, audioGetWaterIdle;
-  Ref<ParticleSystem> WaterFall;
+  Ref<AudioSource> audioGetWaterStart;
   Ref<ParticleSystem> Splash;  ///< optional: thrown up as it enters water
 
   /// `fromPC` when the bucket has run dry, rather than the player letting go of the button.

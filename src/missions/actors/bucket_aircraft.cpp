@@ -36,16 +36,9 @@ void BucketAircraft::OnStart() {
 void BucketAircraft::ShowFill() const { Hud().SetProgressBar(FillwaterCL); }
 
 void BucketAircraft::EjectWater(bool on, bool fromPC) {
-  if (on && FillwaterCL > 0) {
-    isEjectWater = true;
-    audioWaterfall->Play();
-    EnableEmission(*WaterFall, true);
-    return;
-  }
+  if (on && StartPouring()) return;
   if (on || fromPC) Invoke(&BucketAircraft::SecondButtonOff, 0.15f);
-  isEjectWater = false;
-  if (audioWaterfall->IsPlaying()) audioWaterfall->Pause();
-  EnableEmission(*WaterFall, false);
+  StopPouring();
 }
 
 void BucketAircraft::SecondButtonOff() {
@@ -83,11 +76,7 @@ void BucketAircraft::OnFrame() {
     StopScooping();
   }
   if (isEjectWater && FillwaterCL > 0) {
-    FillwaterCL -= Time::Delta() * EjectWaterSpeed;
-    if (FillwaterCL <= 0) {
-      FillwaterCL = 0;
-      EjectWater(false, true);
-    }
+    if (Pour()) EjectWater(false, true);
     ShowFill();
   }
   if (isInFire && isEjectWater) myCanadairMission->ExtinguishingFire();

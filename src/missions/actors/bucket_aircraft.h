@@ -1,7 +1,6 @@
 #pragma once
 
-#include "platform/audio.h"
-#include "platform/particles.h"
+#include "missions/actors/water_load.h"
 
 namespace vandrel {
 
@@ -20,17 +19,11 @@ class CanadairFireGroup : public Component {
 };
 
 /// The water-bomber's tank. It follows the aeroplane, fills while the aeroplane skims across
-/// water, and finds the fire zone by its triggers tagged "Fire".
-class BucketAircraft : public Component {
+/// water (isInWater: it floats; the fill is at full rate at top speed), and finds the fire zone by
+/// its triggers tagged "Fire".
+class BucketAircraft : public Component, public WaterLoad {
  public:
-  bool isInWater = false;  ///< the aeroplane floats on water
-  bool isEjectWater = false;
   bool isInFire = false;
-  float FillwaterCL = 0;          ///< 0 empty to 1 full
-  float FillWaterSpeed = 0.14f;   ///< of a tank a second, at full speed on water
-  float EjectWaterSpeed = 0.04f;  ///< of a tank a second, while dropping
-  Ref<AudioSource> audioWaterfall, audioGetWaterIdle;
-  Ref<ParticleSystem> WaterFall;
   Ref<ParticleSystem> Spray;  ///< optional: thrown up while it scoops
   Ref<CanadairAircraft> myCanadairMission;
 

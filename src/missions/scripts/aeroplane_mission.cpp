@@ -22,11 +22,13 @@ Routine AeroplaneMission::CoachTakeOff() {
   Controls().TutoGaz->SetActive(false);
 }
 
-Routine AeroplaneMission::CoachApproach() {
+Routine AeroplaneMission::CoachApproach(bool ask_for_gear) {
   Controls().TutoGazLand->SetActive(true);
-  Controls().TutoGears->SetActive(!Aircraft().GearON);
-  co_await Until([] { return Aircraft().GearON; });
-  Controls().TutoGears->SetActive(false);
+  if (ask_for_gear) {
+    Controls().TutoGears->SetActive(!Aircraft().GearON);
+    co_await Until([] { return Aircraft().GearON; });
+    Controls().TutoGears->SetActive(false);
+  }
   co_await Until([] { return Aircraft().Speed <= Aircraft().GROUND_LAND_SPEEDFWD_BEFORECRASH; });
   Controls().TutoGazLand->SetActive(false);
 }

@@ -37,7 +37,8 @@ class AeroplaneMission : public MissionScript {
   /// Each shows its hints until the player has done what they ask.
   static Routine CoachEngineStart();
   static Routine CoachTakeOff();
-  static Routine CoachApproach();
+  /// The landing throttle, and the gear first if asked and still up.
+  static Routine CoachApproach(bool ask_for_gear);
 
   /// Waits for the touchdown, and a second later asks for the brake.
   static Routine AskForBrake();

@@ -22,7 +22,7 @@ Routine FollowMe::MessageInstruction() {
   co_await Until([this] { return stepFollowing == Phase::Released; });
   Say("<color=lime>Great</color>, Runway is not far, <color=orange>Reduce</color> your speed to "
       "land.");
-  co_await CoachApproach();
+  co_await CoachApproach(true);
   co_await AskForBrake();
   Controls().TutoBrake->SetActive(true);
 }

@@ -25,7 +25,7 @@ Routine TransportTraffic::MessageInstruction() {
   Aircraft().SetMaxSpeed(60);
   Say("<color=orange>Reduce</color> your speed, and extend your <color=orange>Landing Gears "
       "ON</color>");
-  co_await CoachApproach();
+  co_await CoachApproach(true);
   co_await AskForBrake();
   Controls().TutoBrake->SetActive(true);
 }

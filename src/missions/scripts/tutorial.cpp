@@ -21,7 +21,8 @@ Routine Tutorial::MessageInstruction() {
   Say("Complete all the <color=orange>checklist</color> to get 1 more star.");
   co_await UntilWithin(1400);
   Say("<color=orange>Reduce</color> your speed to land.");
-  co_await CoachApproach();
+  // The first lesson says nothing of the gear.
+  co_await CoachApproach(false);
   co_await Until(IsOnGround);
   Controls().TutoBrake->SetActive(true);
   Say("Use <color=orange>brake button</color> to Stop near the GPS Ping.");

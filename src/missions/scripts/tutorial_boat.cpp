@@ -3,6 +3,7 @@
 #include "missions/mission_one.h"
 #include "missions/vandrel.h"
 #include "player/control_manager.h"
+#include "ui/hud/map_gui.h"
 #include "ui/hud/mission_gui.h"
 #include "vehicles/boat/boat_physics.h"
 
@@ -14,6 +15,8 @@ TutorialBoat::TutorialBoat() {
 }
 
 void TutorialBoat::StartMission() {
+  // The first ring blinks, but the map shows the way only once the clock runs.
+  Map().HideDesitination();
   ShowTime();
   if (BoatPhysics* boat = Controls().MyBoat.Get())
     boat->enginePower = std::max(boat->enginePower, 270.0f);

@@ -12,10 +12,7 @@ void AdKind::BuildSlots(const std::vector<AdFloorIDs>& floor_data) {
 
 bool AdKind::Check(int slot) const {
   if (!Exists(slot) && !slots_.empty()) {
-    Log::Error(
-        "{0} is an invalid {1} ad ref id, increase the size of the {2} array to increase how "
-        "many {1} ads can be loaded at once.",
-        slot, traits_.Name, traits_.IdList);
+    Log::Error("{}{}", slot, traits_.Invalid);
   }
   return Exists(slot);
 }
@@ -55,7 +52,7 @@ void AdKind::SendLoadRequest(int slot, const std::string& unit) {
 }
 
 void AdKind::HandleLoaded(int slot) {
-  manager_.Debug("The {} ad loaded", traits_.Name);
+  manager_.Debug("{} ad loaded", traits_.Title);
   if (!std::exchange(has_loaded_any_, true)) AdMob_Manager::LogTiming(traits_.FirstLoadMetric);
   if (traits_.SuccessForgetsFailure) last_fail_code_ = -1;
   Slot& state = slots_[slot];
@@ -111,7 +108,7 @@ void AdKind::PostToAd(int slot, std::function<void(Ad&)> action) {
 }
 
 void AdKind::MarkVisible(int slot) {
-  manager_.Debug("The {} ad is visible", traits_.Name);
+  manager_.Debug("{} ad visible", traits_.Title);
   slots_[slot].Visible = true;
   traits_.Shown.Raise();
 }

@@ -33,7 +33,8 @@ class AdKind : public Component {
   struct Traits {
     AdFormat Format;
     const char* Name;             ///< for the log
-    const char* IdList;           ///< for the log
+    const char* Title;            ///< the same, to begin a line of the log
+    const char* Invalid;          ///< the error that follows a slot that does not exist
     const char* FirstLoadMetric;  ///< for analytics
     const char* FailurePrefix;    ///< for analytics
     Event<Ad&>& Ready;

@@ -84,7 +84,9 @@ void AdMob_Manager::OnInitializationFinished(const std::vector<AdAdapter>& adapt
 Routine AdMob_Manager::DelayedInitialisationCompletion(std::vector<AdAdapter> adapters) {
   Debug("AdMob Initialization Complete!");
   const AdNetwork& network = Service<AdNetwork>();
+  constexpr const char* kRule = "=======================================";
   for (const AdAdapter& adapter : adapters) {
+    Debug("{}", kRule);
     Debug("AdMob Adapter: {}", adapter.Name);
     Debug("{}", adapter.Description);
     int frames = 0;
@@ -96,6 +98,7 @@ Routine AdMob_Manager::DelayedInitialisationCompletion(std::vector<AdAdapter> ad
     } else {
       Log::Error("Waited {} frames but {} never became ready..", frames, adapter.Name);
     }
+    if (debugLogging) Log::Info("{}", kRule);
   }
   co_await NextFrame();
 

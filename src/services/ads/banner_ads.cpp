@@ -9,7 +9,10 @@ namespace vandrel {
 BannerAds::BannerAds(AdMob_Manager& manager)
     : AdKind(manager, {.Format = AdFormat::Banner,
                        .Name = "banner",
-                       .IdList = "bannerId",
+                       .Title = "Banner",
+                       .Invalid = " is an invalid banner ad ref id, increase the size of the "
+                                  "bannerId array to increase how many banner ads can be loaded "
+                                  "at once.",
                        .FirstLoadMetric = "first_ban_load",
                        .FailurePrefix = "banner_load_failed_",
                        .Ready = AdEvents::OnBannerAdReady,

@@ -14,7 +14,10 @@ constexpr float kLongestWait = 3;
 InterstitialAds::InterstitialAds(AdMob_Manager& manager)
     : AdKind(manager, {.Format = AdFormat::Interstitial,
                        .Name = "interstitial",
-                       .IdList = "interstitialId",
+                       .Title = "Interstitial",
+                       .Invalid = " is an invalid interstitial ref id, increase the size of the "
+                                  "interstitialId array to increase how many interstitials can be "
+                                  "loaded at once.",
                        .FirstLoadMetric = "first_int_load",
                        .FailurePrefix = "interstitial_load_failed_",
                        .Ready = AdEvents::OnInterstitialAdReady,
@@ -23,6 +26,8 @@ InterstitialAds::InterstitialAds(AdMob_Manager& manager)
 
 void InterstitialAds::LoadInterstitialAd(bool displayImmediately, bool useWaitScreen,
                                          int interstitialRefId) {
+  manager_.Debug("LoadInterstitialAd({}, {})", displayImmediately ? "True" : "False",
+                 useWaitScreen ? "True" : "False");
   if (displayImmediately) return ShowInterstitialAd(useWaitScreen, interstitialRefId);
   if (!IsOpen(interstitialRefId) || slots_[interstitialRefId].IsBusy()) return;
   slots_[interstitialRefId].Wanted = false;

@@ -15,7 +15,10 @@ AdKind::Traits RewardAds::TraitsOf(AdFormat format) {
   if (format == AdFormat::Rewarded) {
     return {.Format = format,
             .Name = "reward",
-            .IdList = "rewardId",
+            .Title = "Reward",
+            .Invalid =
+                " is an invalid reward ad ref id, increase the size of the rewardId array to "
+                "increase how many reward ads can be loaded at once.",
             .FirstLoadMetric = "first_rw_load",
             .FailurePrefix = "reward_load_failed_",
             .Ready = AdEvents::OnRewardAdReady,
@@ -24,7 +27,11 @@ AdKind::Traits RewardAds::TraitsOf(AdFormat format) {
   }
   return {.Format = format,
           .Name = "rewarded interstitial",
-          .IdList = "rewardedIntId",
+          .Title = "Rewarded Interstitial",
+          .Invalid =
+              " is an invalid rewarded interstitial ad ref id, increase the size of the "
+              "rewardedIntId array to increase how many rewarded interstitial ads can be "
+              "loaded at once.",
           .FirstLoadMetric = "first_rwint_load",
           .FailurePrefix = "rewardint_load_failed_",
           .Ready = AdEvents::OnRewardedInterstitialAdReady,
@@ -35,7 +42,7 @@ AdKind::Traits RewardAds::TraitsOf(AdFormat format) {
 
 void RewardAds::ShowRewardAd(int rewardRefId) {
   if (!IsOpen(rewardRefId)) return;
-  manager_.Debug("Asked to show {} ad {}", traits_.Name, rewardRefId);
+  manager_.Debug("{}()", IsVideo() ? "ShowRewardAd" : "ShowRewardedInterstitialAd");
   Slot& state = slots_[rewardRefId];
   state.Wanted = true;
   if (state.Visible) return;
@@ -43,6 +50,8 @@ void RewardAds::ShowRewardAd(int rewardRefId) {
 }
 
 void RewardAds::LoadRewardAd(bool displayImmediately, int rewardRefId) {
+  manager_.Debug("{}({})", IsVideo() ? "LoadRewardAd" : "LoadRewardedInterstitialAd",
+                 displayImmediately ? "True" : "False");
   if (displayImmediately) return ShowRewardAd(rewardRefId);
   if (!IsOpen(rewardRefId) || slots_[rewardRefId].IsBusy()) return;
   slots_[rewardRefId].Wanted = false;
@@ -72,7 +81,7 @@ void RewardAds::Rewarded(int slot, const std::optional<AdReward>& reward) {
 }
 
 void RewardAds::Closed(int slot) {
-  manager_.Debug("The {} ad closed", traits_.Name);
+  manager_.Debug("{} ad closed", traits_.Title);
   Slot& state = slots_[slot];
   state.Ready = state.Visible = state.Loading = state.Wanted = false;
   (IsVideo() ? AdEvents::OnRewardAdClosed : AdEvents::OnRewardedInterstitialAdClosed).Raise();

@@ -125,6 +125,7 @@ void PersonalisationManager::OnFlowUpdated(const Outcome& error) {
   UpdatePrivacyButton();
   if (!NeedToShowAuthPrompt()) {
     LogStep("auth_not_required");
+    // The usual answer, at every visit to the menu: worth a line only when the ads are debugged.
     if (AdMob_Manager::IsDebugging()) Log::Info("Auth not required, skipping auth request prompts");
     return AuthRequestsComplete();
   }

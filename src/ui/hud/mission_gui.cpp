@@ -46,7 +46,8 @@ void MissionGui::SetInstruction(const std::string& msg, float time, float delay)
   msgInstructionPur = WithoutColours(msg);
   delayInstruction = delay;
   countTotalInstruction = time == 0 ? kInfinity : time;
-  countDelayInstruction = 0;
+  countDelayInstruction = countTimeInstruction = 0;
+  countLettreInstruction = 0;
   InstructionText->Text.clear();
 }
 
@@ -56,20 +57,24 @@ void MissionGui::InstructionEnd() {
   CanvasInstruction->SetActive(false);
 }
 
+// One letter a frame at most, so that a slow frame does not swallow a word.
 void MissionGui::OnFrame() {
   if (msgInstruction.empty()) return;
   countDelayInstruction += Time::Delta();
   if (countDelayInstruction < delayInstruction) return;
   if (countDelayInstruction > countTotalInstruction) return InstructionEnd();
 
-  const auto letters =
-      static_cast<size_t>((countDelayInstruction - delayInstruction) / kSecondsPerLetter);
-  if (letters > msgInstructionPur.size()) {
+  if (countLettreInstruction > msgInstructionPur.size()) {
     audioType->Stop();
     InstructionText->Text = msgInstruction;
-  } else {
-    if (letters > 0 && !audioType->IsPlaying()) audioType->Play();
-    InstructionText->Text = msgInstructionPur.substr(0, letters);
+    return;
+  }
+  countTimeInstruction += Time::Delta();
+  InstructionText->Text = msgInstructionPur.substr(0, countLettreInstruction);
+  if (countTimeInstruction > kSecondsPerLetter) {
+    ++countLettreInstruction;
+    countTimeInstruction -= kSecondsPerLetter;
+    if (!audioType->IsPlaying()) audioType->Play();
   }
 }
 

@@ -70,6 +70,8 @@ class MissionGui : public Component {
   float delayInstruction = 0;
   float countTotalInstruction = 0;
   float countDelayInstruction = 0;  ///< seconds since it was set
+  float countTimeInstruction = 0;   ///< seconds since the last letter
+  size_t countLettreInstruction = 0;
 };
 
 }  // namespace vandrel

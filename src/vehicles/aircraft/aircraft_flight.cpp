@@ -139,9 +139,10 @@ void AircraftPhysics::JumpOut() {
   JumpOutSpeed = std::max(Speed, 50.0f);
 }
 
+// It glides by the frame, not by the physics step.
 void AircraftPhysics::GlideEmpty() {
-  Coast(Utils::ProjectXZ(Owner().Forward()), 0.15f);
-  FallFaster(25);
+  Coast(Utils::ProjectXZ(Owner().Forward()), 0.15f, Time::Delta());
+  FallFaster(25, Time::Delta());
 }
 
 }  // namespace vandrel

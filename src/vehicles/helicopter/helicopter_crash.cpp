@@ -89,8 +89,8 @@ void HelicopterPhysics::EngineFailure() {
 }
 
 void HelicopterPhysics::Glide() {
-  Coast(ForwardJumpOut, 0.08f);
-  FallFaster(ForceMaxFreefall);
+  Coast(ForwardJumpOut, 0.08f, Time::kStep);
+  FallFaster(ForceMaxFreefall, Time::kStep);
   if (EngineStatus != Engine_STOP) return;
   WindDown(7);
   TurnRotors();

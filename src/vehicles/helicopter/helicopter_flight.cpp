@@ -44,7 +44,7 @@ void HelicopterPhysics::MeasureSpeeds() {
 void HelicopterPhysics::StepFlight() {
   OfferJumpOut();
   if (GetEngineOn()) Lift();
-  if (EngineStatus == Engine_OFF) FallFaster(ForceMaxFreefall);
+  if (EngineStatus == Engine_OFF) FallFaster(ForceMaxFreefall, Time::kStep);
   Yaw();
   Travel();
   Strafe();

@@ -14,6 +14,9 @@
 #include "playtest/boat_pilot.h"
 #include "playtest/car_pilot.h"
 #include "playtest/missions/plans.h"
+#include "playtest/runner.h"
+#include "ui/hud/map_gui.h"
+#include "ui/manage_dialog.h"
 #include "vehicles/boat/boat_physics.h"
 #include "vehicles/car/car_physics.h"
 
@@ -77,7 +80,14 @@ void SailToTheSecondRing(MissionRun& run) {
 
 void StopAfterTheFirstRing(MissionRun& run) {
   BoatPilot pilot = CastOff(run);
-  SailThrough(pilot, run.Script().FirstCheck->Owner(), 12);
+  const auto& script = run.Script<TutorialBoat>();
+  const MapGui& map = *Config::MyManageDialog->myMap;
+  // The first ring blinks, but the map shows the way only once the clock runs.
+  if (!script.isStarted && map.Destination) throw CaseFailure("the map leads before the start");
+  SailThrough(pilot, script.FirstCheck->Owner(), 12);
+  if (map.Destination.Get() != &script.CurrentCheck->Owner()) {
+    throw CaseFailure("the map does not lead to the second ring");
+  }
   pilot.Stop();
   run.Play.Await("the time to run out", 120, [&] { return run.IsOver(); });
 }

@@ -12,6 +12,7 @@
 #include "player/boarding/interactive_object.h"
 #include "player/character/character.h"
 #include "playtest/foot_pilot.h"
+#include "playtest/missions/leftovers.h"
 #include "playtest/runner.h"
 #include "ui/dialogs/lost_gui.h"
 #include "ui/manage_dialog.h"
@@ -69,6 +70,7 @@ void MissionRun::Begin(int vehicle_id) {
 
 void MissionRun::Begin(const std::function<int()>& choose) {
   Play.Wait(1);
+  const Leftovers on_foot = TakeLeftovers();
   const SpawnOne& spawn = *Mission().mySpawn;
   if (spawn.ParkedVehicle()) {
     Play.OpenPicker(spawn, true);
@@ -83,6 +85,14 @@ void MissionRun::Begin(const std::function<int()>& choose) {
   Play.Await("the mission to begin", 10, [] { return Config::MissionStep == MissionRunning; });
   Play.Wait(0.5f);
   script_ = Config::MyVandrel->CurrentMissionTemplate->Get<MissionScript>();
+
+  const Leftovers started = TakeLeftovers();
+  if (!first_try_) {
+    first_try_ = {on_foot, started};
+    return;
+  }
+  ExpectClean(first_try_->first, on_foot, "on foot");
+  ExpectClean(first_try_->second, started, "at its start");
 }
 
 void MissionRun::WorkChecklist() {

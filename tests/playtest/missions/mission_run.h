@@ -7,6 +7,7 @@
 
 #include "content/kit/table.h"
 #include "missions/mission_script.h"
+#include "playtest/missions/leftovers.h"
 #include "playtest/playthrough.h"
 
 namespace vandrel {
@@ -74,6 +75,8 @@ class MissionRun {
   int id_;
   std::optional<std::filesystem::path> picture_;
   Ref<MissionScript> script_;
+  /// On foot at the spawn, and just after the GO: each retry must begin as the first try did.
+  std::optional<std::pair<Leftovers, Leftovers>> first_try_;
 };
 
 }  // namespace vandrel

@@ -6,6 +6,7 @@
 #include "playtest/aeroplane_stick.h"
 #include "playtest/missions/aeroplane_legs.h"
 #include "playtest/missions/plans.h"
+#include "playtest/runner.h"
 
 namespace vandrel {
 namespace {
@@ -87,6 +88,8 @@ void Dawdle(MissionRun& run) {
       "touching the stick", 1, [] { return Config::Step == StepPlaying; },
       [] { HoldPitch(-0.5f); });
   run.Play.Await("the time to run out", 600, [&] { return run.IsOver(); });
+  // The aeroplane stops at once, although the dialog is a few seconds away.
+  if (FlownAeroplane().GetEngineOn()) throw CaseFailure("the engine runs on after the time out");
 }
 
 void RunDownSurvivor(MissionRun& run) {
