@@ -198,8 +198,10 @@ void ClearTheRoad(MissionRun& run) {
           aimed_at = next;
           station = Standoff(*next);
         }
+        // The way to a station may lead over the next obstacle, which stands too narrow for the
+        // look ahead to see: it keeps well above the road until it nears the station.
         HelicopterPilot::SteerToHover(station,
-                                      {.Clearance = 4, .Facing = Heading(target - Here())});
+                                      {.Clearance = 15, .Facing = Heading(target - Here())});
         const bool steady = Distance(Here(), station) < 6 && FlownHelicopter().Speed < 1.5f;
         const bool fire = steady && !Object::Find("Rocket") && InSights(target, 150, 4);
         trigger.Work(fire);

@@ -50,9 +50,12 @@ void Escort(MissionRun& run) {
   const AircraftAI& leader = *script.myAi1;
   AeroplanePilot pilot = Depart(run);
   const auto follow = [&] {
-    const float gap = Distance(Here(), leader.Owner().Position());
+    const Object& lead = leader.Owner();
+    const float gap = Distance(Here(), lead.Position());
     const float speed = leader.Speed() + 0.15f * (gap - 130);
-    AeroplanePilot::SteerAt(leader.Owner().Position(),
+    // At a point three seconds ahead of the leader, so that one that has climbed out faster and
+    // finds the leader abeam or behind it turns in on its track instead of flying on beside it.
+    AeroplanePilot::SteerAt(lead.Position() + lead.Forward() * (3 * leader.Speed()),
                             {speed / FlownAeroplane().THRUST_MAXSPEED, 20});
   };
   const double settled = Time::Now() + 25;
