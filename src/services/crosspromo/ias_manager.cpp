@@ -193,6 +193,7 @@ void IAS_Manager::ReDownloadIASData() {
 
 void IAS_Manager::ForceStopIASActions() {
   StopRoutines();
+  picturesOnTheirWay.clear();
   animatedTextureLoadQueue.clear();
   activeAnimatedTextureLoadRoutine.reset();
 }

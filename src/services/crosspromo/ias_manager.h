@@ -3,6 +3,7 @@
 #include <deque>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,8 @@ class IAS_Manager : public Component {
   };
   std::deque<AnimatedTextureQueueData> animatedTextureLoadQueue;
   std::optional<RoutineId> activeAnimatedTextureLoadRoutine;
+  /// Places ("1c") whose picture a routine is fetching or reading now.
+  std::set<std::string> picturesOnTheirWay;
 
   static inline Event<> OnIASDataReady;
   static inline Event<> OnIASForceReset;

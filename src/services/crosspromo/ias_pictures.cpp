@@ -62,7 +62,11 @@ Routine IAS_Manager::DownloadAdTexture(IASAdSize size) {
       Detail("Ad texture already ready and cache is up to date, no need to download anything new");
     } else if ((ad->isSelf && !self_allowed) || !ad->isActive || ad->fileName.empty()) {
       Detail("This advert is for the self app, no need to download it");
+    } else if (picturesOnTheirWay.contains(place)) {
+      // Fetched twice, an animated picture would also throw away the frames made from the first.
+      Detail("Ad texture for " + place + " is already on its way");
     } else {
+      picturesOnTheirWay.insert(place);
       const std::string file = kPrefix + ad->fileName;
       ad->lastUpdated = ad->newUpdateTime;
       ad->isDownloading = true;
@@ -129,6 +133,7 @@ Routine IAS_Manager::DownloadAdTexture(IASAdSize size) {
           loaded = true;
         }
       }
+      picturesOnTheirWay.erase(place);
       if (!loaded) continue;
       ad->adTextureId = record;
       ad->isTextureReady = true;

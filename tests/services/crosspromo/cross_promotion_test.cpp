@@ -39,7 +39,8 @@ struct PromotionServer {
   HttpsServer::Reply Serve(const std::string& path) {
     std::lock_guard lock(mutex);
     asked.push_back(path);
-    if (path == "/slow") std::this_thread::sleep_for(3s);
+    if (path == "/slow") std::this_thread::sleep_for(3s);  // beyond the client's patience
+    if (path.starts_with("/late/")) std::this_thread::sleep_for(1s);
     const auto found = replies.find(path);
     if (found != replies.end()) return found->second;
     if (path.starts_with("/track/") || path.starts_with("/click/")) return {200, ""};
@@ -193,6 +194,19 @@ TEST_F(CrossPromotionTest, TilesShowRotateAnimatePingAndComeBackFromTheCacheWith
   Manager().ReDownloadIASData();
   ASSERT_TRUE(PlayUntil([&] { return tile.isTextureAssigned; }));
   EXPECT_EQ(server_.Asked().size(), asked);
+}
+
+TEST_F(CrossPromotionTest, APictureOnItsWayIsNotFetchedAgainByTheChangesAskedMeanwhile) {
+  server_.Set("/late/moving.png", {200, Fixture("colour_rgba.png")});
+  ServeList(
+      {Entry("1a", 11, "com.other.moving", Url("/late/moving.png"), Url("/late/moving.png"))});
+  IAS_Handler& tile = AddTile();
+  Wake();
+  ASSERT_TRUE(PlayUntil([&] { return WasAsked("/late/moving.png"); }));
+  for (int change = 0; change < 3; ++change) IAS_Manager::RefreshBanners(IASAdSize::Square, true);
+  ASSERT_TRUE(PlayUntil([&] { return tile.isTextureAssigned; }, 10s));
+  PlayUntil([] { return false; }, 500ms);
+  EXPECT_EQ(TimesAsked("/late/moving.png"), 1);
 }
 
 TEST_F(CrossPromotionTest, WithoutAServerThereIsNoRequestAndNoTile) {
