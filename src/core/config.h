@@ -86,7 +86,6 @@ class Config {
   static constexpr int NbStars = 150;
   static constexpr int constLowFps = 24;  ///< a second with fewer frames counts as slow
   static constexpr float TwoPi = 6.2831855f;
-  static constexpr int PubHz = 2;                       ///< briefings to an interstitial
   static constexpr float ActiveWaitCoroutineHz = 0.5f;  ///< seconds between a mission's polls
 
   static constexpr std::array AllChecklist{
@@ -127,7 +126,6 @@ class Config {
   static inline bool ShowFirstInt = true;     ///< the main menu has not been shown yet
   static inline float AudioTime = 0;          ///< seconds into the menu music
   static inline float WidthRatio = 1;         ///< the screen's width over 1280
-  static inline int nbMissionJouer = 0;       ///< briefings so far
 
   // Distances in metres, 0 until a quality is applied, and the pulse on which they are tested
   static inline float ObjectDistance = 0;
