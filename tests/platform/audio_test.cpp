@@ -14,6 +14,7 @@ class AudioTest : public SceneTest {
     return {1, [this] {
               ++renders_;
               std::vector<float> samples;
+              samples.reserve(AudioClip::kSampleRate);
               for (int i = 0; i < AudioClip::kSampleRate; ++i) {
                 samples.push_back(0.9f * std::sin(2 * kPi * 105 * i / AudioClip::kSampleRate));
               }

@@ -84,7 +84,7 @@ SharedTexture Ring() {
                      TextureFilter::Linear);
 }
 
-Template SpriteTemplate(const std::string& name, SharedTexture image) {
+Template SpriteTemplate(const std::string& name, const SharedTexture& image) {
   return {"TexturePainter-Instances/" + name, [image](Object& sprite) {
             sprite.SetLayer(kCanvasLayer);
             sprite

@@ -127,6 +127,7 @@ TEST_F(JointTest, AThrownRagdollOfNestedLimbsStaysWholeAndComesToRest) {
   }
 
   std::vector<Vec3> pivots;
+  pivots.reserve(limbs.size());
   for (const RigidBody* limb : limbs) pivots.push_back(limb->Owner().LocalPosition());
   const auto widest_gap = [&] {
     float widest = 0;

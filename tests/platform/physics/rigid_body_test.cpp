@@ -138,6 +138,7 @@ std::vector<Vec3> TumbleDownAHill() {
     void TestBody() override {
       Terrain([](float x, float z) { return 0.3f * x + 2 * std::sin(z / 7); });
       std::vector<RigidBody*> crates;
+      crates.reserve(20);
       for (int i = 0; i < 20; ++i) {
         crates.push_back(&Crate(Vec3(0.1f, 1.2f, 0.05f) * static_cast<float>(i + 3)));
       }

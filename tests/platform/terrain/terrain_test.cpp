@@ -28,6 +28,7 @@ class TerrainDrawing : public DrawingTest {
   /// `height` is above the terrain's object, at the world's x and z.
   static Landscape Land(const std::function<float(Vec2)>& height) {
     std::vector<float> heights;
+    heights.reserve(size_t{kSamples} * kSamples);
     for (int i = 0; i < kSamples * kSamples; ++i) {
       heights.push_back(height(Vec2(i % kSamples, i / kSamples) * kSpacing + kCorner.x));
     }

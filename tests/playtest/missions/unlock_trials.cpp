@@ -243,7 +243,7 @@ void UnlockCharacter(const PlaySettings& settings, const Lock& lock, Figures& fi
 }  // namespace
 
 std::vector<Case> UnlockTrials(const PlaySettings& settings) {
-  using enum Kind;
+  using enum Config::UnlockTypeEnum;
   constexpr int kCourier = 15, kBushcricket = 8, kManta = 7, kGarfish = 11, kNewshawk = 209;
   constexpr int kMaya = 1, kHolt = 2, kKai = 4, kVesper = 6;
   const std::vector<Lock> vehicles{
@@ -268,6 +268,7 @@ std::vector<Case> UnlockTrials(const PlaySettings& settings) {
       {"videos-gamepad", kKai, AdsReward, true, {}, Hands::Gamepad},
   };
   std::vector<Case> cases;
+  cases.reserve(vehicles.size() + characters.size());
   for (const Lock& lock : vehicles) {
     cases.push_back({"unlock-vehicle-" + lock.Name,
                      [=](Figures& line) { UnlockVehicle(settings, lock, line); }});

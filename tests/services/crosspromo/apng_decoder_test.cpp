@@ -62,7 +62,7 @@ struct Apng {
   std::string bytes;
 };
 
-std::string Rows(int width, int height, std::string pixel) {
+std::string Rows(int width, int height, const std::string& pixel) {
   std::string row(1, '\0');
   for (int x = 0; x < width; ++x) row += pixel;
   std::string rows;
@@ -148,14 +148,14 @@ TEST(ApngDecoderTest, PaethPrefersLeftThenAbove) {
 TEST(ApngDecoderTest, BlendsOverByTruncatedWeightsAndKeepsPaletteIndices) {
   ApngDecoder::ImageMetaData meta{.width = 1, .height = 1, .colorType = 6};
   const ApngDecoder::FrameData over{.width = 1, .height = 1, .blendOperation = 1};
-  const auto blend = [&](std::string pixel, std::string canvas) {
+  const auto blend = [&](const std::string& pixel, std::string canvas) {
     std::string rows = '\0' + pixel;
     canvas.insert(0, 1, '\0');
     ApngDecoder::ApplyFilteringAndBlending(meta, over, rows, canvas, false);
     return canvas.substr(1);
   };
   EXPECT_EQ(blend("\x64\x64\x64\x80", "\xc8\xc8\xc8\xff"), "\x95\x95\x95\xbf");
-  EXPECT_EQ(blend("\x64\x64\x64\x00", "\xc8\xc8\xc8\xff"), "\xc8\xc8\xc8\xff");
+  EXPECT_EQ(blend(std::string("\x64\x64\x64\x00", 4), "\xc8\xc8\xc8\xff"), "\xc8\xc8\xc8\xff");
   EXPECT_EQ(blend("\x64\x64\x64\xff", "\xc8\xc8\xc8\xff"), "\x64\x64\x64\xff");
 
   meta.colorType = 3;
