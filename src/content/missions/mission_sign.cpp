@@ -57,17 +57,17 @@ const SharedMaterial& StarSurface(bool lit) {
 }
 
 void AddMissionSign(MissionOne& mission, Object& shown, Object& map_icons) {
-  Object& sign = shown.AddChild("Sign", kUp * 4.5f);
+  // Low and compact, as the whole sign grows with the distance: from the spawn, and standing at the
+  // vehicle, its stars stay low enough on the screen to clear the top of the display.
+  Object& sign = shown.AddChild("Sign", kUp * 3.4f);
   mission.AllUI = sign;
   sign.Add<BillBoard>().ClampSize = {1, 30};
-  // Compact, as the whole sign grows with the distance: it stays low enough on the screen to clear
-  // the top of the display.
   mission.DescUI = AddLine(sign, -0.1f, 0.0058f, kWhite);
   mission.DescUI->WrapWidth = 2000;
   mission.DistanceUI = AddLine(sign, -0.1f, 0.009f, kWhite);
-  mission.NameUI = AddLine(sign, 2.4f, 0.008f, kSun);
+  mission.NameUI = AddLine(sign, 2.15f, 0.008f, kSun);
   for (int i = 0; i < 3; ++i) {
-    Object& star = sign.AddChild("Star", {(i - 1) * 1.05f, 0.95f, 0});
+    Object& star = sign.AddChild("Star", {(i - 1) * 1.05f, 0.7f, 0});
     mission.StarsUI[i] = star.Add<MeshRenderer>(StarMesh(), StarSurface(false));
     mission.StarsUI[i]->CastsShadow = false;
   }
