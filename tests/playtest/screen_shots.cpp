@@ -2,6 +2,7 @@
 
 #include "missions/spawn_one.h"
 #include "missions/vandrel.h"
+#include "player/character/character.h"
 #include "playtest/playthrough.h"
 #include "ui/manage_dialog.h"
 #include "ui/pickers/selection_ui.h"
@@ -44,12 +45,31 @@ void TourWorld(Playthrough& play, const Shoot& shoot) {
   play.Click("NEXT MISSION");
   play.Wait(1);
 
+  // The vehicle parked nearest the start that has no mission: its prompt offers a free flight.
+  const Vec3 start = Config::MyCharacter->Owner().Position();
+  const SpawnOne* free = nullptr;
+  for (const Ref<SpawnOne>& spawn : Config::MyVandrel->AllSpawn) {
+    if (spawn->myMission || !spawn->ParkedVehicle()) continue;
+    if (!free ||
+        Distance(spawn->Owner().Position(), start) < Distance(free->Owner().Position(), start)) {
+      free = spawn.Get();
+    }
+  }
+  if (!free) throw CaseFailure("no vehicle parked without a mission");
+  play.OpenPicker(*free, false);
+  play.Tap(Key::Escape);
+  shoot("get-in-free");
+
   play.OpenPicker(*Config::MyVandrel->AllMissions.front()->mySpawn, true);
   play.Tap(Key::Escape);
   shoot("get-in");
   play.Tap(Key::E);
   shoot("picker");
-  play.Click(Config::MyManageDialog->mySelection->Tiles.at(3)->Owner().GetBelow<Button>()->Owner());
+  const auto& tiles = Config::MyManageDialog->mySelection->Tiles;
+  const auto locked =
+      std::ranges::find_if(tiles, [](const auto& tile) { return !tile->Rule().IsUnlocked(); });
+  if (locked == tiles.end()) throw CaseFailure("no locked vehicle on offer");
+  play.Click((*locked)->Owner().GetBelow<Button>()->Owner());
   shoot("picker-locked");
   play.Board(0);
   play.Wait(5);

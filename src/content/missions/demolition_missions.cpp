@@ -82,7 +82,7 @@ void BuildGangsters(Object& root, const Table& mission) {
     target.Car = body.Get<CarController>();
     target.BigExplosion = BigBlast(4);
     target.SetEventDestroy.Subscribe(script, &DemolitionHeliCars::EventDestroyObject);
-    AddPin(body, theme::kBrick, 3);
+    AddPin(body, theme::kBrick, 3, kTargetPinReach);
     script.AllIA.emplace_back(driver);
     script.myRockets->Targets.emplace_back(target);
   }
@@ -134,7 +134,7 @@ DemolitionHeliObjectOne& AddObstacle(Object& root, const Pose& at, int variety) 
 
   auto& target = obstacle.Add<DemolitionHeliObjectOne>();
   target.Aim = obstacle.AddChild("Aim", kUp * 0.8f);
-  target.TipsFleche = AddPin(obstacle, theme::kAmber, 5);
+  target.TipsFleche = AddPin(obstacle, theme::kAmber, 5, kTargetPinReach);
   return target;
 }
 
@@ -213,7 +213,7 @@ void BuildHijack(Object& root, const Table& mission) {
   target.BigExplosion = BigBlast(7);
   target.SetEventImpact.Subscribe(script, &DemolitionHeli::EventImpactObject);
   target.SetEventDestroy.Subscribe(script, &DemolitionHeli::EventDestroyObject);
-  AddPin(aircraft, theme::kBrick, 3 + middle);
+  AddPin(aircraft, theme::kBrick, 3 + middle, kTargetPinReach);
 }
 
 }  // namespace

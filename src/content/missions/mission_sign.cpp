@@ -57,17 +57,18 @@ const SharedMaterial& StarSurface(bool lit) {
 }
 
 void AddMissionSign(MissionOne& mission, Object& shown, Object& map_icons) {
-  Object& sign = shown.AddChild("Sign", kUp * 4.5f);
+  // Low and compact, as the whole sign grows with the distance and so keeps one size on the screen:
+  // seen from the spawn, and standing at the vehicle, it stays clear of the top of the display.
+  Object& sign = shown.AddChild("Sign", kUp * 3.4f);
   mission.AllUI = sign;
   sign.Add<BillBoard>().ClampSize = {1, 30};
-  // Compact, as the whole sign grows with the distance: it stays low enough on the screen to clear
-  // the top of the display.
-  mission.DescUI = AddLine(sign, -0.1f, 0.0058f, kWhite);
+  mission.DescUI = AddLine(sign, -0.1f, 0.005f, kWhite);
   mission.DescUI->WrapWidth = 2000;
-  mission.DistanceUI = AddLine(sign, -0.1f, 0.009f, kWhite);
-  mission.NameUI = AddLine(sign, 2.4f, 0.008f, kSun);
+  mission.DistanceUI = AddLine(sign, -0.1f, 0.0075f, kWhite);
+  mission.NameUI = AddLine(sign, 1.68f, 0.005f, kSun);
   for (int i = 0; i < 3; ++i) {
-    Object& star = sign.AddChild("Star", {(i - 1) * 1.05f, 0.95f, 0});
+    Object& star = sign.AddChild("Star", {(i - 1) * 0.7f, 0.55f, 0});
+    star.SetLocalScale(Vec3(0.65f));
     mission.StarsUI[i] = star.Add<MeshRenderer>(StarMesh(), StarSurface(false));
     mission.StarsUI[i]->CastsShadow = false;
   }

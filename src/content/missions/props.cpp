@@ -105,7 +105,7 @@ void AddBonusStars(MissionScript& script, const Table& stars) {
   if (spots.size() == 2) script.Star2Pos = add(spots.back(), &MissionScript::EventGetStar2);
 }
 
-Object& AddPin(Object& parent, Color color, float height) {
+Object& AddPin(Object& parent, Color color, float height, float reach) {
   static const SharedMesh shape =
       Share(MeshBuilder().Cone({0, 2.2f, 0}, kZero, 0.95f).Sphere({0, 2.6f, 0}, 1.05f).Build());
   Object& pin = parent.AddChild("Pin", kUp * height);
@@ -113,7 +113,7 @@ Object& AddPin(Object& parent, Color color, float height) {
            MakeMaterial({.Tint = color, .Shine = 0.4f, .Emission = color.Shaded(0.45f)}));
   auto& sizing = pin.Add<BillBoardTarget>();
   sizing.ClampSize = {0.6f, 60};
-  sizing.DistanceRatio = 0.012f;
+  sizing.DistanceRatio = reach;
   return pin;
 }
 

@@ -19,8 +19,12 @@ void AddBonusStars(MissionScript& script, const Table& stars);
 /// {"at": spot, "size": [width, length]}: the end zone, outlined on the ground, and DestinationPos.
 Object& AddEndZone(MissionScript& script, const Table& zone);
 
-/// A pin that hovers over its parent's origin, and keeps its size on screen.
-Object& AddPin(Object& parent, Color color, float height);
+/// A pin that hovers over its parent's origin, and keeps its size on screen: `reach` is its
+/// scale per metre from the player's vehicle.
+Object& AddPin(Object& parent, Color color, float height, float reach = 0.012f);
+
+/// A rocket target's pin, which stands out at the range where the pod fires.
+constexpr float kTargetPinReach = 0.026f;
 
 /// A bright ring on the ground that blinks once it is told to.
 ClignoteMesh& AddPadMarker(Object& parent, float radius);

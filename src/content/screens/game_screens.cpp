@@ -17,16 +17,20 @@ using namespace theme;
 const std::vector<Key> kBoardKeys{Key::E, Key::PadY};
 const std::vector<Key> kSecondBoardKeys{Key::F, Key::PadX};
 
+// Its caption is two lines, which the game rewrites for each vehicle: they are set a size smaller
+// and closer than one line would be, so that both clear the key cap, and the icon stands apart.
 Button& AddFreeFlightButton(ManageDialog& hub, Object& group, ButtonKind kind,
                             std::vector<Key> keys) {
-  Button& button = AddAction(group,
-                             {.Text = "FREE\nFLIGHT",
-                              .Icon = "explore",
-                              .Kind = kind,
-                              .Keys = std::move(keys),
-                              .Where = Sized(200, 72)},
-                             hub, [&hub] { hub.OnClickGoSelection(false); });
-  hub.FreeFlight.emplace_back(button.Owner().GetBelow<Label>());
+  Button& button = AddAction(
+      group,
+      {.Text = "FREE\nFLIGHT", .Kind = kind, .Keys = std::move(keys), .Where = Sized(200, 72)}, hub,
+      [&hub] { hub.OnClickGoSelection(false); });
+  Label& caption = *button.Owner().GetBelow<Label>();
+  caption.Style.Size = kAction.Size;
+  caption.Style.LineHeight = 0.95f;
+  AddIcon(button.Owner(), "explore", Anchoring::At(anchor::kLeft, {34, 2}, Vec2(30)),
+          caption.Style.Ink);
+  hub.FreeFlight.emplace_back(caption);
   return button;
 }
 

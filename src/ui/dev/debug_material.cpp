@@ -8,12 +8,13 @@
 
 namespace vandrel {
 
-Vec2 DebugMaterial::Corner(int row) {
+Vec2 DebugMaterial::Corner(int index) {
   const float ratio = Config::WidthRatio;
-  return {std::floor(16 * ratio), (80 + 70 * static_cast<float>(row)) * ratio};
+  const float middle = Application::Get().ScreenSize.x / 2.0f;
+  return {std::floor(middle + (110 * (static_cast<float>(index) - 2) + 5) * ratio), 156 * ratio};
 }
 
-Vec2 DebugMaterial::Size() { return Vec2(100, 64) * Config::WidthRatio; }
+Vec2 DebugMaterial::Size() { return Vec2(100, 44) * Config::WidthRatio; }
 
 void DebugMaterial::OnFrame() {
   if (DevGui::Button("Terrain", Corner(0), Size())) {

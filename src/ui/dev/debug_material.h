@@ -19,9 +19,9 @@ class DebugMaterial : public Component {
 
   static constexpr float kBuildingShine = 0.4f;  ///< as painted walls
 
-  /// The upper left corner of a button, rows from 0 down, in window pixels from the top. The
-  /// column stands at the left edge, under the stars and coins, where it hides none of the HUD.
-  static Vec2 Corner(int row);
+  /// The upper left corner of a button, in window pixels from the top, the first on the left. The
+  /// row stands in the middle under the radio's messages, where it hides none of the HUD's panels.
+  static Vec2 Corner(int index);
   static Vec2 Size();
 
   void OnFrame() override;

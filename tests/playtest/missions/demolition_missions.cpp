@@ -48,7 +48,7 @@ void StopTheGangsters(MissionRun& run) {
   pilot.LiftOff(20);
   Trigger trigger;
   bool photographed = false;
-  std::optional<double> blown_up;
+  std::optional<double> fired;
   pilot.Until(
       "hunting the cars", 150, [&] { return script.isMissionOK; },
       [&] {
@@ -69,12 +69,10 @@ void StopTheGangsters(MissionRun& run) {
         const Vec3 station = car - along * 140.0f + kUp * 18.0f;
         HelicopterPilot::SteerToHover(station, {.Clearance = 6, .Facing = Heading(car - Here())},
                                       velocity);
-        // The first car as it blows up.
+        // The first rocket on its way to the marked car.
         const bool fire = InSights(car, 175);
-        const bool one_gone =
-            std::ranges::any_of(script.AllDestroyObject, [](const auto& each) { return !each; });
-        if (one_gone && !blown_up) blown_up = Time::Now();
-        if (blown_up && !photographed && Time::Now() > *blown_up + 0.7) {
+        if (fire && !fired) fired = Time::Now();
+        if (fired && !photographed && Time::Now() > *fired + 0.5) {
           photographed = true;
           run.Photograph();
         }

@@ -169,7 +169,9 @@ void AddAeroplaneControls(Object& group, const ControlWiring& wiring) {
   AddEnginePanel(group, panels);
   AddBrakeAndGear(group, wiring);
   AddThrottle(group, panels);
-  panels.TutoPad = AddHintBeside(group, FlightStickSpot(), StickPrompt("Pull back to climb"), 186);
+  panels.TutoPad =
+      AddHintBeside(group, FlightStickSpot(),
+                    StickPrompt("Pull back to climb", "Key " + KeyCaption(Key::Down)), 186);
 }
 
 }  // namespace vandrel

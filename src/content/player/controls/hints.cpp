@@ -30,8 +30,8 @@ DeviceWording Prompt(const std::string& text, KeyPair keys) {
           Keyed(text, "Button " + KeyCaption(keys.Pad))};
 }
 
-DeviceWording StickPrompt(const std::string& text) {
-  return {text, Keyed(text, "Arrow keys"), Keyed(text, "Left stick")};
+DeviceWording StickPrompt(const std::string& text, const std::string& keys) {
+  return {text, Keyed(text, keys), Keyed(text, "Left stick")};
 }
 
 Object& AddHint(Object& parent, const Anchoring& where, Vec2 tail, DeviceWording wording) {

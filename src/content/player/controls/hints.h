@@ -7,8 +7,8 @@ namespace vandrel {
 
 /// `text`, followed by the key that does it for a player who has keys.
 DeviceWording Prompt(const std::string& text, KeyPair keys);
-/// The same for the flight stick.
-DeviceWording StickPrompt(const std::string& text);
+/// The same for the flight stick, whose keys are named when only one of them does it.
+DeviceWording StickPrompt(const std::string& text, const std::string& keys = "Arrow keys");
 
 /// A hidden speech bubble whose tail sticks out from the point `tail` of its edge, and nods that
 /// way.
