@@ -80,7 +80,7 @@ std::string DescribeResults(const MissionOne& mission, const MissionResults& res
     case ChecklistStar:
       return checklist + "\n" + star;
     case ChecklistSatisfaction:
-      return "Satisfied passenger : " + kept + "\n" + checklist;
+      return "Sastisfied passenger : " + kept + "\n" + checklist;
     case ChecklistFollow:
       return "Distance < " + limit + "m : " + kept + "\n" + checklist;
     case ChecklistRings:
