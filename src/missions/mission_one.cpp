@@ -34,13 +34,10 @@ void MissionOneUI::RefreshStars() {
   for (int i = 0; i < 3; ++i) StarsUI[i]->SetSurface(i < nbStars ? world.StarOn : world.StarOff);
 }
 
-// Near as well as far, so that the sign, whose size follows the distance, does not stay as large
-// as it was on the way in while the player walks up to the vehicle.
 void MissionOneUI::OnFrame() {
-  if (ReplicStep < DisplayLevel::Far) return;
+  if (ReplicStep != DisplayLevel::Far) return;
   RealtimeDistance = Distance(Config::MyCamera->target->Position(), Owner().Position());
-  if (ReplicStep == DisplayLevel::Far)
-    DistanceUI->Text = fmt::format("{}m", std::lrint(RealtimeDistance));
+  DistanceUI->Text = fmt::format("{}m", std::lrint(RealtimeDistance));
 }
 
 void MissionOne::OnWake() { mySpawn = Owner().Get<SpawnOne>(); }

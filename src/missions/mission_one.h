@@ -31,7 +31,7 @@ class MissionOneUI : public Component {
 
   bool isAvailable = false;
   int nbStars = 0;             ///< the best so far
-  float RealtimeDistance = 0;  ///< metres from the player, kept up while the sign is shown
+  float RealtimeDistance = 0;  ///< metres from the player, kept up while it is Far
 
   void Reset(bool available, int nbstar);
   void ChangeDisplay(DisplayLevel step);

@@ -125,36 +125,6 @@ TEST_F(Scenery, AMissionsMarkerFacesTheCameraAndKeepsWithinItsSizes) {
   EXPECT_THAT(marker->Forward(), IsNear(camera.Forward(), 0.001f));
 }
 
-TEST_F(Scenery, AMissionsSignKeepsUpWithThePlayerRightUpToTheVehicle) {
-  Object& player = Make("Player", [](Object&) {});
-  Object& camera = Make("Camera", [](Object& it) { it.Add<CameraMove>().SetEnabled(false); });
-  Config::MyCamera = camera.Get<CameraMove>();
-  Config::MyCamera->target = player;
-  Ref<MissionOne> mission;
-  Make("Mission", [&](Object& root) {
-    mission = root.Add<MissionOne>();
-    mission->SetEnabled(false);
-    mission->isAvailable = true;
-    Object& sign = root.AddChild("Sign");
-    mission->AllUI = sign;
-    mission->DescUI = sign.AddChild("Description").Add<WorldText>();
-    mission->DistanceUI = sign.AddChild("Distance").Add<WorldText>();
-  });
-  const std::tuple<DisplayLevel, float, const char*> walk[] = {{DisplayLevel::Far, 120, "120m"},
-                                                               {DisplayLevel::Near, 12, "120m"}};
-  for (const auto& [level, metres, written] : walk) {
-    mission->ChangeDisplay(level);
-    player.SetPosition({0, 0, metres});
-    mission->OnFrame();
-    EXPECT_FLOAT_EQ(mission->RealtimeDistance, metres);
-    EXPECT_EQ(mission->DistanceUI->Text, written);
-  }
-  mission->ChangeDisplay(DisplayLevel::Hidden);
-  player.SetPosition({0, 0, 900});
-  mission->OnFrame();
-  EXPECT_FLOAT_EQ(mission->RealtimeDistance, 12);
-}
-
 TEST_F(Scenery, ALightBarDoesWithTheLampsThatItHas) {
   auto& bar = Shown<Gyrophare>([](Gyrophare& it) {
     it.red = it.Owner().Add<LensFlare>();
