@@ -1,0 +1,24 @@
+#include "content/kit/in_parallel.h"
+
+#include <atomic>
+#include <future>
+#include <thread>
+#include <vector>
+
+namespace vandrel {
+
+void InParallel(int count, const std::function<void(int)>& work) {
+  std::atomic<int> next = 0;
+  const auto drain = [&] {
+    for (int index; (index = next++) < count;) work(index);
+  };
+  std::vector<std::future<void>> workers;
+  const int helpers = std::min(count, static_cast<int>(std::thread::hardware_concurrency())) - 1;
+  for (int helper = 0; helper < helpers; ++helper) {
+    workers.push_back(std::async(std::launch::async, drain));
+  }
+  drain();
+  for (std::future<void>& worker : workers) worker.get();
+}
+
+}  // namespace vandrel
