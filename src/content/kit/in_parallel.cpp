@@ -1,5 +1,6 @@
 #include "content/kit/in_parallel.h"
 
+#include <algorithm>
 #include <atomic>
 #include <future>
 #include <thread>
@@ -12,8 +13,9 @@ void InParallel(int count, const std::function<void(int)>& work) {
   const auto drain = [&] {
     for (int index; (index = next++) < count;) work(index);
   };
-  std::vector<std::future<void>> workers;
   const int helpers = std::min(count, static_cast<int>(std::thread::hardware_concurrency())) - 1;
+  std::vector<std::future<void>> workers;
+  workers.reserve(static_cast<size_t>(std::max(helpers, 0)));
   for (int helper = 0; helper < helpers; ++helper) {
     workers.push_back(std::async(std::launch::async, drain));
   }
