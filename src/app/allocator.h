@@ -9,13 +9,14 @@
 namespace vandrel {
 
 /// For the start of main. A software driver frees megabytes in every frame, and glibc's handing
-/// them back to the system each time would double the frame's cost. With a single arena, what the
-/// loading threads free serves the game afterwards.
+/// them back to the system each time would double the frame's cost. A few arenas let the loading
+/// threads allocate side by side: with a single one they took turns, and the world took half as
+/// long again to load. Each arena keeps what was freed in it, so one for every core cost 20 MiB.
 inline void TuneAllocator() {
 #ifdef __GLIBC__
   mallopt(M_TRIM_THRESHOLD, 64 << 20);
   mallopt(M_MMAP_THRESHOLD, 8 << 20);
-  mallopt(M_ARENA_MAX, 1);
+  mallopt(M_ARENA_MAX, 4);
 #endif
 }
 

@@ -1,9 +1,5 @@
 #include "content/island/survey.h"
 
-#include <atomic>
-#include <future>
-#include <thread>
-
 namespace vandrel::landscaping {
 
 float DistanceToLine(const std::vector<Vec2>& line, Vec2 point) {
@@ -49,19 +45,6 @@ std::vector<Waypoint> ReadWaypoints(const Table& points, const Spot& frame) {
   for (const Vec2 point : points.ListOf<Vec2>()) waypoints.push_back({frame.Point(point)});
   if (waypoints.empty()) points.Refuse("at least one point");
   return waypoints;
-}
-
-void InParallel(int count, const std::function<void(int)>& work) {
-  std::atomic<int> next = 0;
-  const auto drain = [&] {
-    for (int index; (index = next++) < count;) work(index);
-  };
-  std::vector<std::future<void>> workers;
-  for (unsigned core = 1; core < std::thread::hardware_concurrency(); ++core) {
-    workers.push_back(std::async(std::launch::async, drain));
-  }
-  drain();
-  for (std::future<void>& worker : workers) worker.get();
 }
 
 }  // namespace vandrel::landscaping

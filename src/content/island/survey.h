@@ -1,9 +1,9 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <vector>
 
+#include "content/kit/in_parallel.h"
 #include "content/kit/table.h"
 #include "platform/math.h"
 
@@ -96,8 +96,5 @@ std::vector<Waypoint> ReadWaypoints(const Table& points, const Spot& frame = {})
 inline std::vector<Table> RowsOf(const Table& table, std::string_view key) {
   return table.Has(key) ? table[key].Rows() : std::vector<Table>{};
 }
-
-/// Calls `work` with 0 to count - 1 on every core, in no set order.
-void InParallel(int count, const std::function<void(int)>& work);
 
 }  // namespace vandrel::landscaping

@@ -166,15 +166,29 @@ Painter& Painter::Shape(Rect bounds, const std::function<float(Vec2)>& distance,
     low = glm::max(low, 0);
     high = glm::min(high, size_);
   }
+  const auto paint = [&](int x, int y, float cover) {
+    const Vec4 paint = Premultiplied(brush(Vec2(x, y) + 0.5f)) * cover;
+    Vec4& pixel = Pixel((x % size_.x + size_.x) % size_.x, (y % size_.y + size_.y) % size_.y);
+    pixel *= 1 - paint.a;
+    if (!erase_) pixel += paint;
+  };
   for (int y = low.y; y < high.y; ++y) {
-    for (int x = low.x; x < high.x; ++x) {
-      const Vec2 point = Vec2(x, y) + 0.5f;
-      const float cover = Clamp01(0.5f - distance(point));
-      if (cover == 0) continue;
-      const Vec4 paint = Premultiplied(brush(point)) * cover;
-      Vec4& pixel = Pixel((x % size_.x + size_.x) % size_.x, (y % size_.y + size_.y) % size_.y);
-      pixel *= 1 - paint.a;
-      if (!erase_) pixel += paint;
+    for (int x = low.x; x < high.x;) {
+      const float edge = distance(Vec2(x, y) + 0.5f);
+      // A distance changes by at most one from a texel to the next, so the texels that this one
+      // shows to lie wholly outside or wholly inside need no distance of their own.
+      const auto run = [&] {
+        return static_cast<int>(
+                   std::min(std::abs(edge) - 0.5f, static_cast<float>(high.x - x - 1))) +
+               1;
+      };
+      if (edge >= 0.5f) {
+        x += run();
+      } else if (edge <= -0.5f) {
+        for (const int end = x + run(); x < end; ++x) paint(x, y, 1);
+      } else {
+        paint(x++, y, Clamp01(0.5f - edge));
+      }
     }
   }
   return *this;

@@ -122,11 +122,13 @@ SceneRecipe FreeFlightScene(int start_mission) {
           [start_mission](Object& scene) mutable { Build(scene, std::exchange(start_mission, 0)); },
       .Prepare =
           [drawn] {
-            auto vehicles =
-                std::async(drawn ? std::launch::async : std::launch::deferred, PrepareVehicles);
+            // The models are sculpted on every core while the island is laid out.
+            auto models = std::async(drawn ? std::launch::async : std::launch::deferred, [] {
+              PrepareVehicles();
+              PrepareTrafficCars();
+            });
             PrepareIsland(drawn);
-            if (drawn) PrepareTrafficCars();
-            if (drawn) vehicles.get();
+            if (drawn) models.get();
           },
   };
 }

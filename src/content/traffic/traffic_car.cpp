@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "content/kit/in_parallel.h"
 #include "content/traffic/traffic_design.h"
 #include "content/vehicles/vehicle_effects.h"
 #include "content/vehicles/vehicle_sounds.h"
@@ -136,10 +137,11 @@ std::vector<Template> TrafficCarTemplates() {
 }
 
 void PrepareTrafficCars() {
-  for (const TrafficCarKind& kind : TheFleet().Kinds) {
-    kind.Detailed.Prepare();
-    kind.Imposter.Prepare();
-  }
+  const auto& kinds = TheFleet().Kinds;
+  InParallel(static_cast<int>(kinds.size()), [&](int i) {
+    kinds[i].Detailed.Prepare();
+    kinds[i].Imposter.Prepare();
+  });
 }
 
 }  // namespace vandrel

@@ -3,6 +3,7 @@
 #include <deque>
 #include <vector>
 
+#include "content/kit/in_parallel.h"
 #include "content/kit/table.h"
 #include "content/vehicles/catalogue_row.h"
 #include "content/vehicles/vehicle_model.h"
@@ -30,8 +31,9 @@ struct Fleet {
   const Design& DesignOf(Id id) const { return Designs.at(IndexOf(id)); }
   const VehicleModel& ModelOf(Id id) const { return Models.at(IndexOf(id)); }
 
+  /// Sculpts every model, on every core.
   void Prepare() const {
-    for (const VehicleModel& model : Models) model.Prepare();
+    InParallel(static_cast<int>(Models.size()), [this](int i) { Models[i].Prepare(); });
   }
 
   /// A catalogue entry of type `Entry` on the shelf for each row: `build` fills the root of the

@@ -35,6 +35,33 @@ TEST(PainterTest, ShapesCoverTheirTrueAreaAndLeaveNoDarkFringe) {
   }
 }
 
+// Texels far from an edge are filled or skipped in runs; each must still match its own distance.
+TEST(PainterTest, EveryTexelIsCoveredAsItsOwnDistanceSays) {
+  const Vec2 middle(30.3f, 33.6f);
+  const auto ring = [&](Vec2 point) { return std::abs(Distance(middle, point) - 17) - 6; };
+  const auto corner = [](Vec2 point) { return Distance(Vec2(2, 61), point) - 14; };
+  const std::pair<Painter, std::function<float(Vec2)>> cases[] = {
+      {Painter(64, 64).Shape({{6, 9}, {55, 58}}, ring, kRed), ring},
+      {Painter(64, 64).Wrap().Shape({{-12, 47}, {16, 75}}, corner, kRed),
+       [&](Vec2 point) {
+         // The disc runs off the lower left corner and comes back at the other three.
+         float nearest = kInfinity;
+         for (const Vec2 shift : {Vec2(0, 0), Vec2(64, 0), Vec2(0, -64), Vec2(64, -64)})
+           nearest = std::min(nearest, corner(point - shift));
+         return nearest;
+       }},
+  };
+  for (const auto& [painter, distance] : cases) {
+    const Picture picture = painter.Finish();
+    for (int y = 0; y < 64; ++y) {
+      for (int x = 0; x < 64; ++x) {
+        const float cover = Clamp01(0.5f - distance(Vec2(x, y) + 0.5f));
+        ASSERT_NEAR(picture.At(x, y).Unpacked().A, cover, 0.01f) << x << ", " << y;
+      }
+    }
+  }
+}
+
 TEST(PainterTest, APuffFadesOutBeforeItsEdge) {
   const Picture puff = Painter(64, 64).Puff({32, 32}, 32, kWhite, 1).Finish();
   EXPECT_GT(puff.At(32, 32).A, 170);
