@@ -14,11 +14,7 @@ DemolitionHeli::DemolitionHeli() {
 }
 
 void DemolitionHeli::StartMission() {
-  AllDestroyObject.clear();
-  for (DemolitionHeliOne* each : Owner().GetAllBelow<DemolitionHeliOne>()) {
-    AllDestroyObject.emplace_back(*each);
-  }
-  Map().SetDesitination(AllDestroyObject.front()->Owner());
+  GatherTargets(AllDestroyObject);
   ShowTime();
   ShowMisses();
   ArmRockets(false);

@@ -14,11 +14,7 @@ DemolitionHeliCars::DemolitionHeliCars() {
 }
 
 void DemolitionHeliCars::StartMission() {
-  AllDestroyObject.clear();
-  for (DemolitionHeliCarsOne* car : Owner().GetAllBelow<DemolitionHeliCarsOne>()) {
-    AllDestroyObject.emplace_back(*car);
-  }
-  Map().SetDesitination(AllDestroyObject.front()->Owner());
+  GatherTargets(AllDestroyObject);
   ShowStopped();
   ShowTime();
   ArmRockets(true);

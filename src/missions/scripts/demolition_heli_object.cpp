@@ -14,11 +14,7 @@ DemolitionHeliObject::DemolitionHeliObject() {
 }
 
 void DemolitionHeliObject::StartMission() {
-  AllDestroyObject.clear();
-  for (DemolitionHeliObjectOne* each : Owner().GetAllBelow<DemolitionHeliObjectOne>()) {
-    AllDestroyObject.emplace_back(*each);
-  }
-  Map().SetDesitination(AllDestroyObject.front()->Owner());
+  GatherTargets(AllDestroyObject);
   ShowCleared();
   ShowMisses();
   ArmRockets(true);

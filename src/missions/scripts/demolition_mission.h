@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "missions/mission_script.h"
+#include "ui/hud/map_gui.h"
 
 namespace vandrel {
 
@@ -32,6 +34,13 @@ class DemolitionMission : public MissionScript {
  protected:
   static HelicopterPhysics& Heli();
 
+  /// The targets laid out under the script's object; the map points at the first.
+  template <class Target>
+  void GatherTargets(std::vector<Ref<Target>>& targets) {
+    targets.clear();
+    for (Target* each : Owner().GetAllBelow<Target>()) targets.emplace_back(*each);
+    Map().SetDesitination(targets.front()->Owner());
+  }
   /// The fire group, with its button on; the end zone waits hidden.
   void ArmRockets(bool shown);
   /// Every target is down: the helipad blinks, and the map points at it.
