@@ -33,6 +33,10 @@ struct Mesh {
 /// A finished mesh, shared by whatever draws it or collides with it.
 using SharedMesh = std::shared_ptr<const Mesh>;
 
-inline SharedMesh Share(Mesh mesh) { return std::make_shared<const Mesh>(std::move(mesh)); }
+inline SharedMesh Share(Mesh mesh) {
+  mesh.Vertices.shrink_to_fit();
+  mesh.Indices.shrink_to_fit();
+  return std::make_shared<const Mesh>(std::move(mesh));
+}
 
 }  // namespace vandrel

@@ -17,25 +17,34 @@ struct Facade {
   float LitShare;    ///< of the windows, by night
 };
 
-Material Windowed(const Facade& facade) {
-  Painter wall(kTilePixels, kTilePixels, kWhite.Shaded(kWallShade)),
-      lit(kTilePixels, kTilePixels, kBlack);
+/// The wall by day, or just its lit windows by night: both draw the same bays in the same order.
+Picture PaintFacade(const Facade& facade, bool by_night) {
+  Painter painter(kTilePixels, kTilePixels, by_night ? kBlack : kWhite.Shaded(kWallShade));
   Random random(3);
   for (int bay = 0; bay < kBaysToATile * kBaysToATile; ++bay) {
     const Vec2 corner(bay % kBaysToATile, bay / kBaysToATile);
     const Rect pane{(corner + facade.Pane.Min) * float{kBayPixels},
                     (corner + facade.Pane.Max) * float{kBayPixels}};
     const Color glass = facade.Glass.Shaded(random.Between(0.85f, 1.12f));
-    wall.Rectangle({pane.Min - facade.FrameWidth, pane.Max + facade.FrameWidth}, facade.Frame)
+    const bool lit = random.Chance(facade.LitShare);
+    const Color light = lit ? kWhite.Shaded(random.Between(0.5f, 1)) : kBlack;
+    if (by_night) {
+      if (lit) painter.Rectangle(pane, light);
+      continue;
+    }
+    painter.Rectangle({pane.Min - facade.FrameWidth, pane.Max + facade.FrameWidth}, facade.Frame)
         .Rectangle(pane, Brush::Linear(pane.Min, {pane.Min.x, pane.Max.y},
                                        {{0, glass.Shaded(1.15f)}, {1, glass.Shaded(0.85f)}}));
-    if (random.Chance(facade.LitShare)) lit.Rectangle(pane, kWhite.Shaded(random.Between(0.5f, 1)));
     const float middle = pane.Center().x;
-    wall.Rectangle({{middle - 0.5f, pane.Min.y}, {middle + 0.5f, pane.Max.y}}, facade.Frame);
+    painter.Rectangle({{middle - 0.5f, pane.Min.y}, {middle + 0.5f, pane.Max.y}}, facade.Frame);
   }
-  return {.Pattern = MakeTexture(wall.Finish()),
+  return painter.Finish();
+}
+
+Material Windowed(const Facade& facade) {
+  return {.Pattern = MakeTexture([facade] { return PaintFacade(facade, false); }),
           .Emission = kLamplight,
-          .EmissionPattern = MakeTexture(lit.Finish()),
+          .EmissionPattern = MakeTexture([facade] { return PaintFacade(facade, true); }),
           .EmitsOnlyAtNight = true};
 }
 

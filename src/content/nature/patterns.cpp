@@ -9,22 +9,24 @@ namespace {
 /// The slope is in heights for each width of the square.
 template <class Height, class Encode>
 SharedTexture PaintRelief(int size, Height height, Encode encode) {
-  std::vector<float> heights;
-  heights.reserve(static_cast<size_t>(size) * size);
-  for (int i = 0; i < size * size; ++i)
-    heights.push_back(height(Vec2(i % size, i / size) / Vec2(size)));
-  const auto at = [&](int x, int y) {
-    return heights[(y + size) % size * size + (x + size) % size];
-  };
+  return MakeTexture([=] {
+    std::vector<float> heights;
+    heights.reserve(static_cast<size_t>(size) * size);
+    for (int i = 0; i < size * size; ++i)
+      heights.push_back(height(Vec2(i % size, i / size) / Vec2(size)));
+    const auto at = [&](int x, int y) {
+      return heights[(y + size) % size * size + (x + size) % size];
+    };
 
-  Picture picture(size, size);
-  for (int y = 0; y < size; ++y) {
-    for (int x = 0; x < size; ++x) {
-      const Vec2 rise(at(x + 1, y) - at(x - 1, y), at(x, y + 1) - at(x, y - 1));
-      picture.At(x, y) = encode(at(x, y), rise * (static_cast<float>(size) / 2));
+    Picture picture(size, size);
+    for (int y = 0; y < size; ++y) {
+      for (int x = 0; x < size; ++x) {
+        const Vec2 rise(at(x + 1, y) - at(x - 1, y), at(x, y + 1) - at(x, y - 1));
+        picture.At(x, y) = encode(at(x, y), rise * (static_cast<float>(size) / 2));
+      }
     }
-  }
-  return MakeTexture(std::move(picture));
+    return picture;
+  });
 }
 
 Color Bump(float height, Vec2 slope) { return {0.5f - slope.x, 0.5f - slope.y, 0.5f + height}; }
@@ -100,7 +102,7 @@ const SharedTexture& GroundGrain() {
 }
 
 const SharedTexture& GrassTuft() {
-  static const SharedTexture tuft = MakeTexture(PaintTuft(), TextureWrap::Clamp);
+  static const SharedTexture tuft = MakeTexture(PaintTuft, TextureWrap::Clamp);
   return tuft;
 }
 
@@ -128,7 +130,7 @@ const SharedTexture& CloudLayer() {
 }
 
 const SharedTexture& CloudHeap() {
-  static const SharedTexture heap = MakeTexture(PaintHeap(), TextureWrap::Clamp);
+  static const SharedTexture heap = MakeTexture(PaintHeap, TextureWrap::Clamp);
   return heap;
 }
 

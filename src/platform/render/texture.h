@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "platform/picture.h"
@@ -21,7 +22,16 @@ class Texture {
                    TextureFilter filter = TextureFilter::Mipmapped)
       : pixels_(std::move(pixels)), wrap_(wrap), filter_(filter) {}
 
-  /// For a large picture that nothing reads again: once it is drawn, only the driver keeps it.
+  /// Painted now, and again for a driver that never had it, so that it ForgetsPixels even when it
+  /// outlives the renderer that drew it. `paint` is called from whichever thread draws.
+  Texture(std::function<Picture()> paint, TextureWrap wrap, TextureFilter filter)
+      : ForgetsPixels(true),
+        pixels_(paint()),
+        paint_(std::move(paint)),
+        wrap_(wrap),
+        filter_(filter) {}
+
+  /// For a picture that nothing reads again: once it is drawn, only the driver keeps it.
   bool ForgetsPixels = false;
 
   const Picture& Pixels() const { return pixels_; }
@@ -33,7 +43,9 @@ class Texture {
   /// For painting on, or replacing. Ask again for every change that follows a drawn frame.
   Picture& Edit() {
     ++revision_;
+    Recall();
     forgotten_ = false;
+    paint_ = nullptr;  // what it paints is no longer this picture
     return pixels_;
   }
 
@@ -45,11 +57,19 @@ class Texture {
     pixels_ = {};
   }
 
+  /// Paints the forgotten pixels again, when it knows how.
+  void Recall() {
+    if (!forgotten_ || !paint_) return;
+    pixels_ = paint_();
+    forgotten_ = false;
+  }
+
   /// Rises with every Edit.
   int Revision() const { return revision_; }
 
  private:
   Picture pixels_;
+  std::function<Picture()> paint_;
   TextureWrap wrap_;
   TextureFilter filter_;
   int revision_ = 0;
@@ -58,6 +78,12 @@ class Texture {
 };
 
 using SharedTexture = std::shared_ptr<Texture>;
+
+inline SharedTexture MakeTexture(std::function<Picture()> paint,
+                                 TextureWrap wrap = TextureWrap::Repeat,
+                                 TextureFilter filter = TextureFilter::Mipmapped) {
+  return std::make_shared<Texture>(std::move(paint), wrap, filter);
+}
 
 inline SharedTexture MakeTexture(Picture pixels, TextureWrap wrap = TextureWrap::Repeat,
                                  TextureFilter filter = TextureFilter::Mipmapped) {

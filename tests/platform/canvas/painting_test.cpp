@@ -82,6 +82,36 @@ TEST_F(CanvasPaintingTest, APictureKeptOnlyByTheDriverIsDrawnWholeAgain) {
   EXPECT_EQ(texture->Size(), Int2(64, 64));
 }
 
+/// The colour at the middle of the screen of a game of its own that shows just the texture.
+Color ShownByANewGame(const SharedTexture& texture) {
+  Runtime runtime;
+  Runtime::Install<Window>(WindowSettings{.Size = {64, 64}, .Offscreen = true});
+  Runtime::Install<Graphics>(MakeGlRenderer());
+  Instantiate({"Camera", [](Object& root) { root.Add<Camera>().Background = kBlack; }});
+  Object& screen = Instantiate({"Screen", [](Object& root) { MakeCanvas(root); }});
+  AddImage(screen, "Poster", {.Picture = texture}, Anchoring::Centred({2000, 2000}));
+  runtime.Draw();
+  return Graphics::Get().ReadScreen().At(32, 32).Unpacked();
+}
+
+TEST(PaintedTexture, IsForgottenOnceDrawnAndPaintedAgainForTheNextGame) {
+  int paintings = 0;
+  const auto texture = MakeTexture(
+      [&paintings] {
+        ++paintings;
+        return Picture(8, 8, kRed);
+      },
+      TextureWrap::Clamp, TextureFilter::Linear);
+  for (int game = 1; game <= 2; ++game) {
+    EXPECT_THAT(ShownByANewGame(texture), LooksLike(kRed)) << "game " << game;
+    EXPECT_TRUE(texture->Pixels().Pixels().empty());
+    EXPECT_EQ(paintings, game);
+  }
+  // Edits go on the picture that it would have drawn.
+  EXPECT_EQ(texture->Edit().Size(), Int2(8, 8));
+  EXPECT_EQ(paintings, 3);
+}
+
 TEST_F(CanvasPaintingTest, EnlargedTextIsDrawnAfreshAndStaysSharp) {
   AddLabel(screen_, "H", {.Size = 40}).Owner().SetLocalScale(Vec3(10));
   const Picture screen = Shoot();

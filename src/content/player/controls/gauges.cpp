@@ -26,7 +26,7 @@ struct Scale {
   std::vector<Zone> Zones;
 };
 
-SharedTexture PaintScale(const Scale& scale) {
+Picture PaintScale(const Scale& scale) {
   const auto point = [](float degrees, float radius) {
     const Vec3 way = HeadingDirection(degrees) * radius;
     return (Vec2(way.x, way.z) + 1.0f) * (kFacePixels / 2.0f);
@@ -44,7 +44,7 @@ SharedTexture PaintScale(const Scale& scale) {
     face.Line({point(degrees, major ? 0.67f : 0.74f), point(degrees, 0.8f)}, major ? 5 : 3,
               major ? kWhite : kMist);
   }
-  return MakeTexture(face.Finish(), TextureWrap::Clamp);
+  return face.Finish();
 }
 
 Plate Bezel(Color fill) {
@@ -53,8 +53,11 @@ Plate Bezel(Color fill) {
 }
 
 Object& AddFace(Object& parent, std::string name, const Anchoring& where, const Scale& scale) {
-  return AddImage(parent, std::move(name),
-                  {.Back = Bezel(kNight.WithAlpha(0.8f)), .Picture = PaintScale(scale)}, where)
+  return AddImage(
+             parent, std::move(name),
+             {.Back = Bezel(kNight.WithAlpha(0.8f)),
+              .Picture = MakeTexture([scale] { return PaintScale(scale); }, TextureWrap::Clamp)},
+             where)
       .Owner();
 }
 

@@ -21,12 +21,15 @@ namespace {
 SharedTexture GlassShape(Outline outline, Vec2 size) {
   constexpr float kDensity = 2;  // texels to a design unit
   for (Vec2& point : outline) point = (point * 0.98f + size / 2.0f) * kDensity;
-  Painter glass(static_cast<int>(size.x * kDensity), static_cast<int>(size.y * kDensity));
-  glass.Polygon(outline, Brush::Linear({0, 0}, {0, size.y * kDensity},
-                                       {{0, *kGlass.FillBelow}, {1, kGlass.Fill}}));
-  outline.push_back(outline.front());
-  return MakeTexture(glass.Line(outline, kGlass.EdgeWidth * kDensity, kGlass.Edge).Finish(),
-                     TextureWrap::Clamp);
+  const auto paint = [outline, size] {
+    Painter glass(static_cast<int>(size.x * kDensity), static_cast<int>(size.y * kDensity));
+    glass.Polygon(outline, Brush::Linear({0, 0}, {0, size.y * kDensity},
+                                         {{0, *kGlass.FillBelow}, {1, kGlass.Fill}}));
+    Outline closed = outline;
+    closed.push_back(outline.front());
+    return glass.Line(closed, kGlass.EdgeWidth * kDensity, kGlass.Edge).Finish();
+  };
+  return MakeTexture(paint, TextureWrap::Clamp);
 }
 
 void AddCollective(Object& group, ControlManager& panels) {

@@ -1,5 +1,9 @@
 #include <string_view>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/render/gl/overlay_painter.h"
 #include "platform/render/gl/scene_painter.h"
 #include "platform/render/render_backend.h"
@@ -22,7 +26,7 @@ class GlRenderer : public RenderBackend {
   GraphicsTier Tier() const override { return tier_; }
 
   void DrawScene(const DrawQueue& queue, const SharedTexture& target) override {
-    if (++scenes_drawn_ % kScenesBetweenSweeps == 0) store_.DropUnused();
+    if (++scenes_drawn_ % kScenesBetweenSweeps == 0) Sweep();
     scene_.Prepare(queue);
 
     const Int2 size = queue.Sight().Size;
@@ -62,6 +66,16 @@ class GlRenderer : public RenderBackend {
   void WaitUntilDrawn() override { glFinish(); }
 
  private:
+  /// A software driver frees megabytes in every frame, which the heap keeps for the next (main
+  /// raises its trimming threshold, as trimming at every free doubled the frame's cost). Handing
+  /// back what has stayed free since the last sweep takes a millisecond or two.
+  void Sweep() {
+    store_.DropUnused();
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+  }
+
   void Bind(const SharedTexture& target) {
     if (!target) return glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!textured_ || textured_->Size != target->Size()) textured_.emplace(target->Size());

@@ -50,6 +50,7 @@ GLuint GpuStore::Bind(const SharedTexture& texture, int unit) {
   glBindTexture(GL_TEXTURE_2D, entry.Copy);
   if (entry.Original.expired() || entry.Revision != texture->Revision()) {
     entry.Original = texture;
+    texture->Recall();
     Upload(*texture);
     if (texture->ForgetsPixels) texture->Forget();
     entry.Revision = texture->Revision();
