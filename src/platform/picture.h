@@ -31,6 +31,9 @@ class Picture {
   std::span<PackedColor> Pixels() { return pixels_; }
   std::span<const PackedColor> Pixels() const { return pixels_; }
 
+  /// Half as wide and as high, down to a pixel; each pixel the mean of the ones that it covers.
+  Picture Halved() const;
+
   std::string EncodePng() const;
   std::string EncodeJpeg(int quality) const;  ///< quality is 1 to 100
   [[nodiscard]] bool SavePng(const std::filesystem::path& path) const;

@@ -60,6 +60,29 @@ bool Picture::SavePng(const std::filesystem::path& path) const {
   return !out.fail();
 }
 
+Picture Picture::Halved() const {
+  Picture half(std::max(size_.x / 2, 1), std::max(size_.y / 2, 1));
+  // A side of one pixel stays one; of an odd number, it loses its last row or column.
+  const int right = size_.x > 1 ? 1 : 0, up = size_.y > 1 ? 1 : 0;
+  for (int y = 0; y < half.Height(); ++y) {
+    for (int x = 0; x < half.Width(); ++x) {
+      const PackedColor covered[] = {At(2 * x, 2 * y), At(2 * x + right, 2 * y),
+                                     At(2 * x, 2 * y + up), At(2 * x + right, 2 * y + up)};
+      const auto mean = [&](uint8_t PackedColor::*channel) {
+        int sum = 2;  // rounds to the nearest
+        for (const PackedColor& pixel : covered) sum += pixel.*channel;
+        return static_cast<uint8_t>(sum / 4);
+      };
+      PackedColor& pixel = half.At(x, y);
+      pixel.R = mean(&PackedColor::R);
+      pixel.G = mean(&PackedColor::G);
+      pixel.B = mean(&PackedColor::B);
+      pixel.A = mean(&PackedColor::A);
+    }
+  }
+  return half;
+}
+
 // Files begin with the top row.
 Picture Picture::UpsideDown() const {
   Picture flipped(size_.x, size_.y);

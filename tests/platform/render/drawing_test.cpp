@@ -76,6 +76,22 @@ TEST_F(Drawing, PatternsScrollAndFollowEdits) {
   EXPECT_THAT(ColorAt(left), LooksLike(kBlue));
 }
 
+TEST_F(Drawing, FinePatternsBlendTheirColoursOnEverySize) {
+  // Columns of red and green, thinner than a pixel where they are seen. Six is no power of two.
+  Picture stripes(6, 6, kRed);
+  for (int y = 0; y < 6; ++y) {
+    for (int x = 1; x < 6; x += 2) stripes.At(x, y) = kGreen;
+  }
+  const SharedTexture pattern = MakeTexture(stripes);
+  Show(Panel(), {0, 0, 3}, {.Pattern = pattern, .PatternScale = Vec2(60), .Lit = false});
+  EXPECT_THAT(ColorAt({0, 0, 3}), LooksLike(Color{0.5f, 0.5f, 0}));
+
+  for (int y = 0; y < 6; ++y) {
+    for (int x = 1; x < 6; x += 2) pattern->Edit().At(x, y) = kBlue;
+  }
+  EXPECT_THAT(ColorAt({0, 0, 3}), LooksLike(Color{0.5f, 0, 0.5f}));
+}
+
 TEST_F(Drawing, LayersAreCulledByMaskAndDistance) {
   const Vec3 place(60, 0, 90);  // 90 m deep, and over 100 m away
   Show(Panel(kRight * 5.0f, kUp * 5.0f), place, Plain(kRed)).Owner().SetLayer(13);

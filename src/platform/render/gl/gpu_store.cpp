@@ -59,8 +59,18 @@ GLuint GpuStore::Bind(const SharedTexture& texture, int unit) {
 }
 
 void GpuStore::Upload(const Texture& texture) const {
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Size().x, texture.Size().y, 0, GL_RGBA,
-               GL_UNSIGNED_BYTE, texture.Pixels().Pixels().data());
+  const bool mipmapped = texture.Filter() == TextureFilter::Mipmapped;
+  // The levels are shrunk here, as a software driver takes milliseconds over even the smallest
+  // texture, and a tenth of a second over a large one whose sides are no powers of two.
+  const Picture* level = &texture.Pixels();
+  Picture smaller;
+  for (GLint index = 0;; ++index) {
+    glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level->Width(), level->Height(), 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, level->Pixels().data());
+    if (!mipmapped || level->Size() == Int2(1)) break;
+    smaller = level->Halved();
+    level = &smaller;
+  }
 
   const GLint wrap = texture.Wrap() == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
@@ -68,8 +78,7 @@ void GpuStore::Upload(const Texture& texture) const {
 
   const GLint enlarging = texture.Filter() == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR;
   GLint shrinking = enlarging;
-  if (texture.Filter() == TextureFilter::Mipmapped) {
-    glGenerateMipmap(GL_TEXTURE_2D);
+  if (mipmapped) {
     // Blending two levels doubles the cost of a look-up in software.
     shrinking = tier_ == GraphicsTier::Lowest ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
     if (filters_anisotropically_) glTexParameterf(GL_TEXTURE_2D, kMaxAnisotropy, 8);
