@@ -1,5 +1,8 @@
 #include "content/player/characters.h"
 
+#include <optional>
+
+#include "content/kit/in_parallel.h"
 #include "content/kit/table.h"
 #include "content/player/figure/figure.h"
 
@@ -23,12 +26,33 @@ std::vector<CharacterRow> ReadRows() {
   return rows;
 }
 
-std::vector<FigureMeshes> ModelBystanders() {
-  const Table list = Table::Load(kTable)["bystanders"];
-  std::vector<FigureMeshes> people;
-  for (const Table& row : list.Rows()) people.emplace_back(ReadOutfit(row));
-  if (people.empty()) list.Refuse("at least one bystander");
-  return people;
+std::vector<FigureMeshes> Model(const std::vector<Outfit>& outfits) {
+  std::vector<std::optional<FigureMeshes>> modelled(outfits.size());
+  InParallel(static_cast<int>(outfits.size()), [&](int i) { modelled[i].emplace(outfits[i]); });
+  std::vector<FigureMeshes> figures;
+  figures.reserve(modelled.size());
+  for (std::optional<FigureMeshes>& figure : modelled) figures.push_back(std::move(*figure));
+  return figures;
+}
+
+const std::vector<FigureMeshes>& CharacterFigures() {
+  static const std::vector<FigureMeshes> figures = [] {
+    std::vector<Outfit> looks;
+    for (const CharacterRow& row : CharacterRows()) looks.push_back(row.Look);
+    return Model(looks);
+  }();
+  return figures;
+}
+
+const std::vector<FigureMeshes>& BystanderFigures() {
+  static const std::vector<FigureMeshes> figures = [] {
+    const Table list = Table::Load(kTable)["bystanders"];
+    std::vector<Outfit> looks;
+    for (const Table& row : list.Rows()) looks.push_back(ReadOutfit(row));
+    if (looks.empty()) list.Refuse("at least one bystander");
+    return Model(looks);
+  }();
+  return figures;
 }
 
 }  // namespace
@@ -38,13 +62,17 @@ const std::vector<CharacterRow>& CharacterRows() {
   return rows;
 }
 
+void PrepareFigures() {
+  CharacterFigures();
+  BystanderFigures();
+}
+
 Animator& MakeCharacterFigure(Object& model, int id) {
-  static std::map<int, FigureMeshes> modelled;
-  return MakeFigure(model, modelled.try_emplace(id, CharacterRows().at(id).Look).first->second);
+  return MakeFigure(model, CharacterFigures().at(id));
 }
 
 Animator& AddBystander(Object& parent, int variety) {
-  static const std::vector<FigureMeshes> people = ModelBystanders();
+  const std::vector<FigureMeshes>& people = BystanderFigures();
   return MakeFigure(parent.AddChild("Figure"), people[variety % people.size()]);
 }
 

@@ -23,6 +23,10 @@ struct CharacterRow {
 /// From assets/characters.json.
 const std::vector<CharacterRow>& CharacterRows();
 
+/// Models every character and passer-by, on every core, ahead of their first figures. Any thread
+/// may call it.
+void PrepareFigures();
+
 /// Makes `model` that character's figure, and no more: it stands on its origin, faces +z and idles.
 /// content/player/figure/figure_motion.h tells what else the animator plays.
 Animator& MakeCharacterFigure(Object& model, int id);

@@ -6,6 +6,7 @@
 #include "content/missions/mission_sign.h"
 #include "content/missions/spawns.h"
 #include "content/nature/weather_scene.h"
+#include "content/player/characters.h"
 #include "content/player/player_rig.h"
 #include "content/scenes/scenes.h"
 #include "content/screens/cues.h"
@@ -124,6 +125,7 @@ SceneRecipe FreeFlightScene(int start_mission) {
           [drawn] {
             // The models are sculpted on every core while the island is laid out.
             auto models = std::async(drawn ? std::launch::async : std::launch::deferred, [] {
+              PrepareFigures();
               PrepareVehicles();
               PrepareTrafficCars();
             });
