@@ -16,6 +16,10 @@ constexpr GLuint kFirstPlacementInput = 4;
 
 Vec4 ToVec4(Color color) { return {color.R, color.G, color.B, color.A}; }
 
+Vec3 EmissionOf(const Material& surface, float night) {
+  return ToVec4(surface.Emission) * (surface.EmitsOnlyAtNight ? night : 1);
+}
+
 FrameUniforms::Lamp DescribeLamp(const Lamp& lamp, Vec3 eye) {
   Vec4 cone(0, 0, 0, 1);
   if (lamp.ConeAngle < 360) {
@@ -135,10 +139,11 @@ void ScenePainter::PaintBatches(const DrawQueue& queue, const std::vector<DrawBa
   for (const DrawBatch& batch : batches) {
     if (!last || look(*last) != look(batch)) {
       SetRasterState(batch, pass);
-      UseSurface(batch, pass, queue.Lighting().Night);
+      UseSurface(batch, queue, pass);
     }
     last = &batch;
     DrawGeometry(batch);
+    if (WarmShadowed(queue, batch, pass)) last = nullptr;  // it left another program in use
 
     // A software driver fills no pixel until it is flushed.
     waiting += batch.TriangleCount();
@@ -150,10 +155,35 @@ void ScenePainter::PaintBatches(const DrawQueue& queue, const std::vector<DrawBa
   }
 }
 
-void ScenePainter::UseSurface(const DrawBatch& batch, Pass pass, float night) {
+bool ScenePainter::WarmShadowed(const DrawQueue& queue, const DrawBatch& batch, Pass pass) {
   const Material& surface = *batch.Surface;
-  const Vec3 emission = ToVec4(surface.Emission) * (surface.EmitsOnlyAtNight ? night : 1);
-  const SceneProgram& program = programs_.For(batch, pass, emission != kZero);
+  if (pass != Pass::Color || !queue.Shadows() || batch.Shadowed || !surface.Lit ||
+      surface.IsSeeThrough()) {
+    return false;
+  }
+  DrawBatch shadowed = batch;
+  shadowed.Shadowed = true;
+  const float night = queue.Lighting().Night;
+  if (drawn_.contains({&ProgramFor(shadowed, pass, night), queue.Quality().Samples})) return false;
+
+  UseSurface(shadowed, queue, pass);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(0, 0, 0, 0);
+  DrawGeometry(shadowed);
+  glDisable(GL_SCISSOR_TEST);
+  return true;
+}
+
+const SceneProgram& ScenePainter::ProgramFor(const DrawBatch& batch, Pass pass, float night) {
+  return programs_.For(batch, pass, EmissionOf(*batch.Surface, night) != kZero);
+}
+
+void ScenePainter::UseSurface(const DrawBatch& batch, const DrawQueue& queue, Pass pass) {
+  const Material& surface = *batch.Surface;
+  const float night = queue.Lighting().Night;
+  const Vec3 emission = EmissionOf(surface, night);
+  const SceneProgram& program = ProgramFor(batch, pass, night);
+  drawn_.insert({&program, queue.Quality().Samples});
   glUseProgram(program.Code);
   if (pass == Pass::Shadow && surface.Blending != Blend::Cutout) return;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 
 #include "platform/render/draw_queue.h"
 #include "platform/render/gl/flushes.h"
@@ -25,7 +26,13 @@ class ScenePainter {
   void SendQuads(const std::vector<PackedVertex>& corners);
   void PaintShadows(const DrawQueue& queue);
   void PaintBatches(const DrawQueue& queue, const std::vector<DrawBatch>& batches, Pass pass);
-  void UseSurface(const DrawBatch& batch, Pass pass, float night);
+  /// A driver makes its code for each program and state at the first draw with them, which
+  /// holds up that frame, a software one's by a tenth of a second. A lit surface is mostly first
+  /// drawn beyond the shadows' reach, and comes into it later: drawn at once with its shadowed
+  /// program too, clipped to nothing, it costs one such frame and not two. True if it was.
+  bool WarmShadowed(const DrawQueue& queue, const DrawBatch& batch, Pass pass);
+  const SceneProgram& ProgramFor(const DrawBatch& batch, Pass pass, float night);
+  void UseSurface(const DrawBatch& batch, const DrawQueue& queue, Pass pass);
   void DrawGeometry(const DrawBatch& batch);
 
   GpuStore& store_;
@@ -36,6 +43,7 @@ class ScenePainter {
   size_t indexed_quads_ = 0;
   std::optional<ShadowTarget> shadow_map_;
   Flushes flushes_;
+  std::set<std::pair<const SceneProgram*, int>> drawn_;  ///< with its samples to a pixel
 };
 
 }  // namespace vandrel
