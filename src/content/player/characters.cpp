@@ -1,5 +1,6 @@
 #include "content/player/characters.h"
 
+#include <mutex>
 #include <optional>
 
 #include "content/kit/in_parallel.h"
@@ -26,33 +27,47 @@ std::vector<CharacterRow> ReadRows() {
   return rows;
 }
 
-std::vector<FigureMeshes> Model(const std::vector<Outfit>& outfits) {
-  std::vector<std::optional<FigureMeshes>> modelled(outfits.size());
-  InParallel(static_cast<int>(outfits.size()), [&](int i) { modelled[i].emplace(outfits[i]); });
-  std::vector<FigureMeshes> figures;
-  figures.reserve(modelled.size());
-  for (std::optional<FigureMeshes>& figure : modelled) figures.push_back(std::move(*figure));
-  return figures;
-}
+/// Outfits, each modelled when it is first worn, by whichever thread asks first.
+class Wardrobe {
+ public:
+  explicit Wardrobe(std::vector<Outfit> looks) : looks_(std::move(looks)), fitted_(looks_.size()) {}
 
-const std::vector<FigureMeshes>& CharacterFigures() {
-  static const std::vector<FigureMeshes> figures = [] {
+  int Size() const { return static_cast<int>(looks_.size()); }
+
+  const FigureMeshes& Fit(int index) {
+    Fitting& fitting = fitted_.at(index);
+    std::call_once(fitting.Once, [&] { fitting.Meshes.emplace(looks_[index]); });
+    return *fitting.Meshes;
+  }
+
+ private:
+  struct Fitting {
+    std::once_flag Once;
+    std::optional<FigureMeshes> Meshes;
+  };
+
+  std::vector<Outfit> looks_;
+  std::vector<Fitting> fitted_;
+};
+
+Wardrobe& Characters() {
+  static Wardrobe characters = [] {
     std::vector<Outfit> looks;
     for (const CharacterRow& row : CharacterRows()) looks.push_back(row.Look);
-    return Model(looks);
+    return Wardrobe(std::move(looks));
   }();
-  return figures;
+  return characters;
 }
 
-const std::vector<FigureMeshes>& BystanderFigures() {
-  static const std::vector<FigureMeshes> figures = [] {
+Wardrobe& Bystanders() {
+  static Wardrobe bystanders = [] {
     const Table list = Table::Load(kTable)["bystanders"];
     std::vector<Outfit> looks;
     for (const Table& row : list.Rows()) looks.push_back(ReadOutfit(row));
     if (looks.empty()) list.Refuse("at least one bystander");
-    return Model(looks);
+    return Wardrobe(std::move(looks));
   }();
-  return figures;
+  return bystanders;
 }
 
 }  // namespace
@@ -63,17 +78,24 @@ const std::vector<CharacterRow>& CharacterRows() {
 }
 
 void PrepareFigures() {
-  CharacterFigures();
-  BystanderFigures();
+  Wardrobe& characters = Characters();
+  Wardrobe& bystanders = Bystanders();
+  InParallel(characters.Size() + bystanders.Size(), [&](int index) {
+    if (index < characters.Size()) {
+      characters.Fit(index);
+    } else {
+      bystanders.Fit(index - characters.Size());
+    }
+  });
 }
 
 Animator& MakeCharacterFigure(Object& model, int id) {
-  return MakeFigure(model, CharacterFigures().at(id));
+  return MakeFigure(model, Characters().Fit(id));
 }
 
 Animator& AddBystander(Object& parent, int variety) {
-  const std::vector<FigureMeshes>& people = BystanderFigures();
-  return MakeFigure(parent.AddChild("Figure"), people[variety % people.size()]);
+  Wardrobe& people = Bystanders();
+  return MakeFigure(parent.AddChild("Figure"), people.Fit(variety % people.Size()));
 }
 
 }  // namespace vandrel
