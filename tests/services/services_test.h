@@ -84,10 +84,12 @@ struct ScriptedAnalytics : AnalyticsService {
     Heard.push_back(name + ": " + value);
   }
   void SetUserId(const std::string& id) override { Heard.push_back("user " + id); }
+  void AddCrashLogLine(const std::string& line) override { CrashLines.push_back(line); }
 
   std::optional<AnalyticsStatus> Status = AnalyticsStatus::Available;
   Answer<AnalyticsStatus> Checked;
   std::vector<std::string> Heard;
+  std::vector<std::string> CrashLines;
 };
 
 struct ScriptedDevice : Device {

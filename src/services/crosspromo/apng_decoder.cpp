@@ -131,6 +131,10 @@ std::optional<ApngDecoder::Timing> ApngDecoder::GetBasicPNGInfo(std::string_view
   ChunkReader chunks(file);
   std::string_view type, data;
   while (chunks.Next(type, data)) {
+    if (type == "IHDR" && data.size() >= 8) {
+      timing.width = static_cast<int>(std::min(ReadUint(data, 0), kLongestChunk));
+      timing.height = static_cast<int>(std::min(ReadUint(data, 4), kLongestChunk));
+    }
     if (type != "fcTL") continue;
     if (data.size() < kFrameControlBytes || ++timing.totalFrames > limits_.MostFrames)
       return std::nullopt;
@@ -246,7 +250,18 @@ std::string ApngDecoder::ProcessPNGChunks(std::string_view file) {
   if (!close(idat, idat_open) || !close(fdat, fdat_open))
     return "Invalid PNG! Image data too short";
   if (!has_header) return "Invalid PNG! No header";
-  return {};
+  return Refusal(meta_.width, meta_.height, frames_.size());
+}
+
+std::string ApngDecoder::Refusal(int width, int height, size_t frames) const {
+  constexpr size_t kColourBytes = 4;
+  constexpr double kMiB = 1 << 20;
+  const size_t canvas = static_cast<size_t>(width) * static_cast<size_t>(height) * kColourBytes;
+  if (canvas == 0 || frames <= limits_.MostFrameBytes / canvas) return {};
+  return fmt::format(
+      "{} frames of {} by {} would take {:.0f} MiB once decoded, beyond the {:.0f} MiB allowed",
+      frames, width, height, static_cast<double>(canvas) * static_cast<double>(frames) / kMiB,
+      static_cast<double>(limits_.MostFrameBytes) / kMiB);
 }
 
 size_t ApngDecoder::CanvasBytes() const {

@@ -23,6 +23,10 @@ class ApngDecoder {
     int MostSide = 2048;  ///< pixels
     int MostFrames = 300;
     size_t MostBytes = size_t{256} << 20;  ///< of image data inflated over all frames
+    /// What the frames cost once decoded: each becomes a whole canvas in 32-bit colour, whatever
+    /// the size of its region. 64 MiB holds 64 frames of a 512-pixel square tile, more than an
+    /// advert needs, and keeps one file from taking gigabytes of a phone's memory.
+    size_t MostFrameBytes = size_t{64} << 20;
   };
 
   struct ImageMetaData {
@@ -51,10 +55,13 @@ class ApngDecoder {
   /// The number of frames and their display times, from the frame controls alone. Nothing when the
   /// file is damaged or has too many frames.
   struct Timing {
+    int width = 0, height = 0;  ///< of the canvas, 0 without a header
     int totalFrames = 0;
     std::vector<float> frameTimes;
   };
   std::optional<Timing> GetBasicPNGInfo(std::string_view file) const;
+  /// Why frames of that canvas would cost more than the budget once decoded; empty when they fit.
+  std::string Refusal(int width, int height, size_t frames) const;
 
   /// Reads the chunks. An empty answer is success; otherwise what was wrong. The file must outlive
   /// nothing: what is needed is copied.

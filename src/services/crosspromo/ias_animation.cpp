@@ -86,6 +86,13 @@ Routine IAS_Manager::AsyncLoadAnimatedTextures(int adTextureId, std::string file
     Log::Error("IAS animated texture {} is damaged", fileName);
     co_return;
   }
+  // Refused before a frame is made: the tile keeps the still picture.
+  const size_t frames = static_cast<size_t>(timing->totalFrames);
+  if (const std::string refused = counter.Refusal(timing->width, timing->height, frames);
+      !refused.empty()) {
+    Log::Error("IAS animated texture {} is refused - {}", fileName, refused);
+    co_return;
+  }
   const std::string base = fileName.substr(0, fileName.rfind('.'));
   bool all_cached = true;
   for (int n = 1; n <= timing->totalFrames; ++n)

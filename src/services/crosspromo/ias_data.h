@@ -12,6 +12,10 @@ namespace vandrel {
 /// A kind of cross-promotion tile; the value is also the slot number that the server uses.
 enum class IASAdSize { Square = 1, Tall = 2 };
 
+/// What is kept of the list, so that its stored copy stays small whatever the server sends.
+constexpr size_t kLongestAdLink = 2048;  ///< characters of a store or picture link
+constexpr size_t kMostAdsInSlot = 26;    ///< one for each position letter
+
 /// One advert of the list, with what this installation knows of it.
 struct AdData {
   int32_t adUniqueId = 0;

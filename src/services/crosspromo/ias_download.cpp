@@ -15,6 +15,39 @@ namespace {
 constexpr std::string_view kPictureFolder = "/uploads/adverts/";
 constexpr size_t kLongestExtension = 10;
 
+// A list of every letter of both slots takes a few kilobytes; a reader made to hold more is open to
+// a reply that costs many times its size in memory.
+constexpr size_t kLongestList = size_t{512} << 10;  ///< bytes
+constexpr int kDeepestList = 8;                     ///< nested arrays and objects
+constexpr size_t kMostEntries = 2 * kMostAdsInSlot;
+
+/// Why a reply is not read at all, or nothing.
+std::string Unreadable(std::string_view body) {
+  if (body.size() > kLongestList)
+    return fmt::format("{} bytes, beyond the {} read", body.size(), kLongestList);
+  int depth = 0;
+  bool quoted = false, escaped = false;
+  for (const char c : body) {
+    if (quoted) {
+      quoted = escaped || c != '"';
+      escaped = !escaped && c == '\\';
+    } else if (c == '"') {
+      quoted = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > kDeepestList) return fmt::format("nested beyond {} levels", kDeepestList);
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return {};
+}
+
+bool IsNull(std::string_view body) {
+  const size_t start = body.find_first_not_of(" \t\r\n");
+  const size_t end = body.find_last_not_of(" \t\r\n");
+  return start != std::string_view::npos && body.substr(start, end + 1 - start) == "null";
+}
+
 /// The package id in a store link: after "id=", up to a "&" or "?".
 std::string PackageInLink(const std::string& link) {
   const size_t id = link.find("id=");
@@ -82,22 +115,32 @@ Routine IAS_Manager::DownloadIASData(bool cachedDataLoaded) {
     if (response.Body.empty()) {
       co_return Problem("IAS JSON download error! Empty JSON!", "JSON download error! Empty JSON!");
     }
-    try {
-      reply.emplace(response.Body);
-    } catch (const std::invalid_argument& error) {
-      co_return Problem(std::string("IAS JSON data invalid - ") + error.what(),
-                        std::string("JSON data invalid!") + error.what());
+    std::string reason = Unreadable(response.Body);
+    if (reason.empty()) {
+      try {
+        reply.emplace(response.Body);
+      } catch (const std::invalid_argument& error) {
+        reason = error.what();
+      }
     }
+    if (!reason.empty()) {
+      co_return Problem("IAS JSON data invalid - " + reason, "JSON data invalid!" + reason);
+    }
+    if (IsNull(response.Body))
+      co_return Problem("IAS temp advert data null!", "Temp advert data was null!");
   }
-  if (reply->Count("/slots") == 0) {
+  const size_t entries = reply->Count("/slots");
+  if (entries == 0) {
     co_return Problem("IAS temp advert data no slots!", "Temp advert data has no slots!");
   }
+  if (entries > kMostEntries)
+    Log::Warning("IAS reads the first {} of the list's {} entries", kMostEntries, entries);
 
   advertData.slotInts.clear();
   for (const IASAdSize size : {IASAdSize::Square, IASAdSize::Tall})
     advertData.slotInts.push_back({.slotInt = static_cast<int32_t>(size)});
   bool first_launch = false;
-  for (size_t entry = 0; entry < reply->Count("/slots"); ++entry) {
+  for (size_t entry = 0; entry < std::min(entries, kMostEntries); ++entry) {
     if (!MergeEntry(*reply, entry, snapshot, first_launch)) co_return;
   }
   if (first_launch) {
@@ -115,16 +158,11 @@ bool IAS_Manager::MergeEntry(const JsonDocument& reply, size_t entry,
                              const std::optional<AdJsonFileData>& snapshot, bool& first_launch) {
   const std::string at = fmt::format("/slots/{}/", entry);
   const std::optional<std::string> slotid = reply.Text(at + "slotid");
-  const std::optional<std::string> adurl = reply.Text(at + "adurl");
-  const std::optional<std::string> imgurl = reply.Text(at + "imgurl");
-  if (!slotid || !adurl || !imgurl) {
-    Detail(fmt::format("Missing slot parameter! entry {} lacks {}", entry,
-                       !slotid  ? "slotid"
-                       : !adurl ? "adurl"
-                                : "imgurl"));
+  if (!slotid) {
+    if (advancedLogging) Log::Error("Missing slot parameter! entry {} has no slotid", entry);
     return true;
   }
-
+  const std::string shown = slotid->substr(0, 32);  // of a slot id in the log
   std::string digits, letters;
   for (const char c : *slotid) {
     if (std::isdigit(static_cast<unsigned char>(c))) digits += c;
@@ -132,17 +170,21 @@ bool IAS_Manager::MergeEntry(const JsonDocument& reply, size_t entry,
   }
   int number = 0;
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-  if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) {
-    if (advancedLogging) Log::Error("Failed to parse slot int from '{}'", *slotid);
+  if (digits.empty() || (error != std::errc() && error != std::errc::result_out_of_range)) {
+    if (advancedLogging) Log::Error("Failed to parse slot int from '{}'", shown);
     return false;
   }
   if (letters.size() != 1 || letters[0] < 'a' || letters[0] > 'z') {
-    if (advancedLogging) Log::Error("Failed to parse slot char from '{}'", *slotid);
+    if (advancedLogging) Log::Error("Failed to parse slot char from '{}'", shown);
+    return false;
+  }
+  if (error == std::errc() && number < 1) {
+    if (advancedLogging) Log::Error("Failed to get slotDataIndex!");
     return false;
   }
   // Only the two kinds of tile have slots; an entry for any other is not ours to show.
-  if (number < 1 || number > static_cast<int>(advertData.slotInts.size())) {
-    if (advancedLogging) Log::Error("Failed to get slotDataIndex! Skipping '{}'", *slotid);
+  if (error != std::errc() || number > static_cast<int>(advertData.slotInts.size())) {
+    Log::Warning("IAS skips the entry for slot '{}': there is no such slot", shown);
     return true;
   }
   const auto size = static_cast<IASAdSize>(number);
@@ -156,14 +198,34 @@ bool IAS_Manager::MergeEntry(const JsonDocument& reply, size_t entry,
     return false;
   }
 
+  // The record keeps its letter even when the entry is skipped below, so that the rotation still
+  // reaches every letter after it; it stays inactive.
   AdData& ad = slot.advert[static_cast<size_t>(index)];
+  const auto link = [&](const char* key) -> std::optional<std::string> {
+    std::optional<std::string> text = reply.Text(at + key);
+    if (!text) {
+      if (advancedLogging) Log::Error("Missing slot parameter! '{}' has no {}", shown, key);
+    } else if (text->size() > kLongestAdLink) {
+      Log::Warning(
+          "IAS skips the entry for slot '{}': its {} is {} characters long, beyond the {} kept",
+          shown, key, text->size(), kLongestAdLink);
+      text.reset();
+    }
+    return text;
+  };
+  const std::optional<std::string> adurl = link("adurl");
+  if (!adurl) return true;
   const std::string animated = reply.Text(at + "animated_imgurl").value_or("");
   const int64_t updatetime = reply.Integer(at + "updatetime").value_or(0);
   ad.packageName = CrossPlatformManager::GetActiveStore() == StoreKind::GooglePlay
                        ? PackageInLink(*adurl)
                        : *adurl;
   ad.hasAnimatedImage = enableAnimatedAdSupport && !animated.empty();
-  ad.imgUrl = ConvertToSecureProtocol(ad.hasAnimatedImage ? animated : *imgurl);
+  // The still picture is asked for only where there is no animated one.
+  const std::optional<std::string> picture =
+      link(ad.hasAnimatedImage ? "animated_imgurl" : "imgurl");
+  if (!picture) return true;
+  ad.imgUrl = ConvertToSecureProtocol(*picture);
   ad.adUniqueId = static_cast<int32_t>(reply.Integer(at + "adid").value_or(0));
   // Made of the parsed parts alone, so a name from the server cannot lead out of the folder.
   ad.fileName = fmt::format("{}{}{}{}", number, letters, ad.hasAnimatedImage ? "_animated" : "",
@@ -184,7 +246,7 @@ bool IAS_Manager::MergeEntry(const JsonDocument& reply, size_t entry,
         ad.fileName, cached.lastUpdated, updatetime));
     if (cached.lastUpdated < updatetime || cached.lastUpdated == 0) {
       ad.isTextureFileCached = false;
-      Detail(fmt::format("Slot {}has changed! We will download new IAS ad data..", *slotid));
+      Detail(fmt::format("Slot {}has changed! We will download new IAS ad data..", shown));
     } else {
       ad.isTextureFileCached = cached.isTextureFileCached;
     }
@@ -192,7 +254,7 @@ bool IAS_Manager::MergeEntry(const JsonDocument& reply, size_t entry,
     slot.lastBackscreenId = cached_slot->lastBackscreenId;
   } else {
     first_launch = true;
-    Detail(fmt::format("Slot {} does not yet have cached data stored..", *slotid));
+    Detail(fmt::format("Slot {} does not yet have cached data stored..", shown));
   }
   ad.newUpdateTime = updatetime;
   return true;

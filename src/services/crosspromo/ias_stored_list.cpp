@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 
@@ -134,6 +135,7 @@ AdListReading DeserializeAdList(std::string_view bytes) {
     AdSlotData& slot = list.slotInts.emplace_back();
     slot.slotInt = in.Number<int32_t>();
     const size_t ads = in.Count(kLeastAd);
+    if (ads > kMostAdsInSlot) return {.OtherLayout = true};
     for (size_t a = 0; a < ads; ++a) {
       AdData& ad = slot.advert.emplace_back();
       ad.adUniqueId = in.Number<int32_t>();
@@ -148,9 +150,11 @@ AdListReading DeserializeAdList(std::string_view bytes) {
       ad.adUrl = in.Text();
       ad.packageName = in.Text();
       ad.adTextureId = in.Number<int32_t>();
-      // A name that a stored copy could have been given by someone else must not reach the disk.
+      // A name that a stored copy could have been given by someone else must not reach the disk,
+      // and a copy larger than the game keeps was not written by it.
       if ((!ad.fileName.empty() && !IsCacheFileName(ad.fileName)) || ad.slotChar < u'a' ||
-          ad.slotChar > u'z')
+          ad.slotChar > u'z' ||
+          std::max({ad.imgUrl.size(), ad.adUrl.size(), ad.packageName.size()}) > kLongestAdLink)
         return {.OtherLayout = true};
     }
     slot.lastSlotId = in.Number<int32_t>();

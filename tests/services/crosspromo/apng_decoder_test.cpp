@@ -195,6 +195,26 @@ TEST(ApngDecoderTest, ATallFramePausesAfterEveryHundredthRow) {
   EXPECT_EQ(pauses, 3);  // after rows 0, 100 and 200
 }
 
+// Each frame becomes a whole canvas once decoded, however small its region: 300 frames of one pixel
+// on a 2048-pixel canvas would take 4.7 GiB.
+TEST(ApngDecoderTest, RefusesFramesThatWouldCostMoreThanTheBudgetOnceDecoded) {
+  const auto canvas = [](int frames) {
+    Apng file(2048, 2048);
+    for (int i = 0; i < frames; ++i) file.Control(1, 1).Data(Rows(1, 1, "\x10\x20\x30\xff"));
+    return file.End();
+  };
+  ApngDecoder decoder;
+  const std::string pixels = canvas(300);
+  EXPECT_LT(pixels.size(), 40'000u);
+  EXPECT_THAT(decoder.ProcessPNGChunks(pixels), HasSubstr("4800 MiB once decoded"));
+  const auto timing = decoder.GetBasicPNGInfo(pixels);
+  ASSERT_TRUE(timing);
+  EXPECT_THAT(decoder.Refusal(timing->width, timing->height, 300), HasSubstr("beyond the 64 MiB"));
+
+  EXPECT_EQ(decoder.ProcessPNGChunks(canvas(4)), "");  // 64 MiB: just within
+  EXPECT_NE(decoder.ProcessPNGChunks(canvas(5)), "");
+}
+
 TEST(ApngDecoderTest, RefusesDamagedAndOversizedFilesCleanly) {
   const std::string pixel = "\x10\x20\x30\xff";
   const std::string frame = Rows(4, 4, pixel);

@@ -244,6 +244,118 @@ TEST_F(CrossPromotionTest, TheStoredListIsSavedOnceAPauseAndRebuiltWhenDamaged) 
   EXPECT_FALSE(Manager().DecodeIASData(Base64Encode("another layout")));
 }
 
+/// An animation of `frames` frames on a square canvas: the first covers it, the others one pixel.
+std::string PixelAnimation(uint32_t side, int frames) {
+  const auto be32 = [](uint32_t value) {
+    return std::string{static_cast<char>(value >> 24), static_cast<char>(value >> 16),
+                       static_cast<char>(value >> 8), static_cast<char>(value)};
+  };
+  const auto control = [&](uint32_t width) {
+    return ApngDecoder::Chunk("fcTL", be32(0) + be32(width) + be32(width) + be32(0) + be32(0) +
+                                          std::string("\0\1\0\x0a\0\0", 6));
+  };
+  const auto stream = [](const std::string& rows) {
+    return std::string("\x78\x9c") + DeflateRaw(rows) + ApngDecoder::CalculatezlibChecksum(rows);
+  };
+  std::string file(ApngDecoder::kPngHeader);
+  file += ApngDecoder::Chunk("IHDR", be32(side) + be32(side) + std::string("\x08\x06\0\0\0", 5));
+  file +=
+      control(side) + ApngDecoder::Chunk("IDAT", stream(std::string(side * (1 + 4 * side), '\0')));
+  for (int i = 1; i < frames; ++i)
+    file +=
+        control(1) + ApngDecoder::Chunk("fdAT", be32(0) + stream(std::string("\0\xff\0\0\xff", 5)));
+  return file + ApngDecoder::Chunk("IEND", "");
+}
+
+// Each frame becomes a whole canvas once decoded: 300 frames on a canvas of 512 by 512 would take
+// 300 MiB, so the animation is refused and the tile keeps its still picture.
+TEST_F(CrossPromotionTest, AnAnimationTooCostlyOnceDecodedIsRefusedAndItsStillPictureStays) {
+  std::vector<std::string> errors;
+  const LogListener listener([&](LogLevel level, std::string_view line) {
+    if (level == LogLevel::Error) errors.emplace_back(line);
+  });
+  server_.Set("/uploads/adverts/costly.png", {200, PixelAnimation(512, 300)});
+  ServeList({Entry("1a", 11, "com.other.costly", Url("/uploads/adverts/costly.png"),
+                   Url("/uploads/adverts/costly.png"))});
+  IAS_Handler& tile = AddTile();
+  Wake();
+  const auto refused = [&] {
+    return std::ranges::any_of(errors, [](const std::string& line) {
+      return line.find("300 MiB once decoded, beyond the 64 MiB allowed") != std::string::npos;
+    });
+  };
+  ASSERT_TRUE(PlayUntil([&] { return tile.isTextureAssigned && refused(); }));
+  PlayUntil([] { return false; }, 300ms);
+  EXPECT_TRUE(DataFolder::List("IAS_1a_animated_frame_*").empty());
+  EXPECT_FALSE(tile.isActiveTextureAnimated);
+  EXPECT_EQ(tile.selfImage->Tint.A, 1);
+}
+
+// A server's mistake costs its own entry and no more. Each letter keeps its record, even when its
+// entry is skipped, so that the rotation still reaches the letters after it.
+TEST_F(CrossPromotionTest, EachBadEntryIsSkippedAloneAndWhatIsKeptStaysSmall) {
+  server_.Set("/uploads/adverts/moving.png", {200, Fixture("colour_rgba.png")});
+  const std::string red = Url("/uploads/adverts/red.png");
+  const std::string too_long = "com.other.long&" + std::string(100'000, 'x');  // in the store link
+  ServeList({Entry("99999999999a", 1, "com.other.huge", red), Entry("1a", 11, "com.other.red", red),
+             Entry("1b", 12, too_long, red),
+             R"({"slotid": "1c", "adid": 13, "active": true, "imgurl": "https://h/x.png"})",
+             R"({"slotid": "1d", "adid": 14, "active": true, "updatetime": 5,
+                 "adurl": "https://store.test/details?id=com.other.moving",
+                 "animated_imgurl": ")" +
+                 Url("/uploads/adverts/moving.png") + R"("})",
+             Entry("1e", 15, "com.other.last", red)});
+  Wake();
+  ASSERT_TRUE(PlayUntil([] {
+    return IAS_Manager::instance && Manager().storeSupportsIAS && Manager().framesUntilIASSave > 0;
+  }));
+
+  const std::vector<AdData> ads = Manager().advertData.slotInts.at(0).advert;
+  ASSERT_EQ(ads.size(), 5u);
+  std::set<char16_t> letters, active;
+  for (const AdData& ad : ads) {
+    letters.insert(ad.slotChar);
+    if (ad.isActive) active.insert(ad.slotChar);
+  }
+  EXPECT_EQ(letters, (std::set<char16_t>{u'a', u'b', u'c', u'd', u'e'}));
+  EXPECT_EQ(active, (std::set<char16_t>{u'a', u'd', u'e'}));
+  EXPECT_TRUE(Manager().GetAdDataByChar(IASAdSize::Square, u'd')->hasAnimatedImage);
+  std::set<char16_t> rotated;
+  for (int offset = 0; offset < 3; ++offset)
+    rotated.insert(Manager().GetSlotChar(IASAdSize::Square, offset));
+  EXPECT_EQ(rotated, active);
+  Manager().SaveIASData(true);
+  EXPECT_LT(Preferences::GetString("IASAdvertData").size(), 4000u);
+
+  // Replies that are not read at all leave the list as it was.
+  const std::string padded =
+      fmt::format(R"({{"slots": [{}], "pad": "{}"}})", Entry("1a", 21, "com.other.new", red),
+                  std::string(600 << 10, ' '));
+  const struct {
+    std::string body;
+    const char* crash_line;
+  } unread[] = {
+      {"null", "IAS temp advert data null!"},
+      {padded, "IAS JSON data invalid - 614"},
+      {std::string(10'000, '[') + std::string(10'000, ']'), "IAS JSON data invalid - nested"},
+  };
+  for (const auto& [body, crash_line] : unread) {
+    server_.Set("/ad/1.json", {200, body});
+    analytics_.CrashLines.clear();
+    Manager().ReDownloadIASData();
+    EXPECT_TRUE(PlayUntil([&] { return !analytics_.CrashLines.empty(); })) << crash_line;
+    EXPECT_THAT(analytics_.CrashLines, Contains(StartsWith(crash_line)));
+    EXPECT_EQ(Manager().advertData.slotInts.at(0).advert.size(), 5u) << crash_line;
+  }
+
+  // Slot 0 ends the merge where it stands.
+  ServeList({Entry("1a", 11, "com.other.red", red), Entry("0q", 8, "com.other.zero", red),
+             Entry("1b", 12, "com.other.blue", red)});
+  Manager().ReDownloadIASData();
+  PlayUntil([] { return false; }, 1s);
+  EXPECT_EQ(Manager().advertData.slotInts.at(0).advert.size(), 1u);
+}
+
 TEST(CrossPromotionListTest, AStoredCopyIsReadOnlyAgainstItsLayout) {
   AdJsonFileData list{{{.slotInt = 1,
                         .advert = {{.adUniqueId = 7,
@@ -265,8 +377,13 @@ TEST(CrossPromotionListTest, AStoredCopyIsReadOnlyAgainstItsLayout) {
   std::string huge_count = bytes;
   const size_t slots = bytes.find("adTextureId:i32}") + 16;
   huge_count.replace(slots, 4, "\xff\xff\xff\x7f");
+  AdJsonFileData long_link = list, many_ads = list;  // more than the game keeps
+  long_link.slotInts[0].advert[0].adUrl.assign(kLongestAdLink + 1, 'x');
+  for (char letter = 'b'; many_ads.slotInts[0].advert.size() <= kMostAdsInSlot; ++letter)
+    many_ads.slotInts[0].advert.push_back({.slotChar = static_cast<char16_t>(letter % 26 + 'a')});
   for (const std::string& damaged :
-       {escaping, huge_count, bytes.substr(0, bytes.size() - 1), bytes + "x", std::string()}) {
+       {escaping, huge_count, bytes.substr(0, bytes.size() - 1), bytes + "x", std::string(),
+        SerializeAdList(long_link), SerializeAdList(many_ads)}) {
     EXPECT_FALSE(DeserializeAdList(damaged).List);
   }
 
@@ -321,7 +438,6 @@ TEST_F(HostileServerTest, PathTricksBombsGarbageStallsAndStrangersLeaveNoStrayFi
              Entry("1c", 3, "c", Url("/uploads/adverts/garbage.png")),
              Entry("1d", 4, "d", "file:///etc/passwd"), Entry("1e", 5, "e", Url("/to/outside")),
              Entry("9z", 7, "g", Url("/uploads/adverts/x.png")),
-             Entry("0q", 8, "h", Url("/uploads/adverts/x.png")),
              // Parsed as slot 1 with the letters "aescaped": the merge ends here.
              Entry("1a/../../../escaped", 9, "i", Url("/uploads/adverts/x.png"))});
   for (int offset = 0; offset < 4; ++offset) AddTile(offset);
