@@ -20,9 +20,12 @@ void FreezeGame(bool frozen) {
   AudioListener::SetPaused(frozen || Config::muteAll);
 }
 
-Routine CountUp(int from, int to, std::function<void(int)> show) {
-  for (float done = 0; done < 1; done += 0.6f * Time::RealDelta()) {
-    show(from + static_cast<int>(std::floor((to - from) * done)));
+Routine CountUp(int from, int to, std::function<void(int)> show, Clock clock) {
+  constexpr float kRate = 0.6f;  ///< of the way a second
+  for (float done = 0;;) {
+    done += kRate * (clock == Clock::Real ? Time::RealDelta() : Time::Delta());
+    if (done >= 1) break;
+    show(from + static_cast<int>(std::floor(static_cast<float>(to - from) * done)));
     co_await NextFrame();
   }
   show(to);
@@ -33,8 +36,9 @@ void Balances::Show(int coins) const {
   txtCashMenu->Text = Utils::FormatSpaceNumber(coins);
 }
 
-Routine Balances::CountFrom(int coins) const {
-  Routine count = CountUp(coins, Config::COINS, [this](int shown) { Show(shown); });
+Routine Balances::CountFrom(int coins, Clock clock) const {
+  Routine count = CountUp(
+      coins, Config::COINS, [this](int shown) { Show(shown); }, clock);
   co_await std::move(count);
   Show(Config::COINS);
 }

@@ -18,8 +18,12 @@ void ShowToast(const std::string& message);
 /// Stops the game's clock and its sound, or lets them go on as the sound option allows.
 void FreezeGame(bool frozen);
 
-/// Counts from one number to another over about 1.7 s of real time, so it also runs in a pause.
-Routine CountUp(int from, int to, std::function<void(int)> show);
+/// Which clock a count runs on: the game's, or the real one for screens that work in a pause.
+enum class Clock { Game, Real };
+
+/// Counts from one number to another over about 1.7 s, a step before each showing, so that the
+/// first frame already shows more than `from`.
+Routine CountUp(int from, int to, std::function<void(int)> show, Clock clock);
 
 /// A screen's header.
 struct Balances {
@@ -27,7 +31,7 @@ struct Balances {
 
   void Show(int coins) const;
   /// Counts from an earlier balance to the present one.
-  Routine CountFrom(int coins) const;
+  Routine CountFrom(int coins, Clock clock) const;
 };
 
 struct StarRow {

@@ -180,6 +180,19 @@ Case PromoShots(const std::filesystem::path& folder, const PlaySettings& setting
                                          [](const auto& tile) { return tile->isTextureAssigned; });
             });
             shoot("menu");
+            play.Click("sports_esports");
+            play.Await("the tall tile", 30, [] {
+              const auto tiles = Object::FindAll<IAS_Handler>();
+              return std::ranges::any_of(tiles, [](const auto& tile) {
+                return tile->adSize == IASAdSize::Tall && tile->isTextureAssigned &&
+                       tile->Owner().IsActive();
+              });
+            });
+            shoot("pub");
+            play.Tap(Key::Escape);
+            play.Click("power_settings_new");
+            shoot("quit");
+            play.Click("NO");
             play.EnterWorld();
             play.Tap(Key::Escape);
             shoot("pause");

@@ -71,6 +71,7 @@ void AddMainScreen(Menu46& menu) {
   Object& small = AddRow(buttons, kControlHeight, 24);
   AddAction(small, {.Icon = "settings"}, menu, &Menu46::onClickOption);
   AddAction(small, {.Icon = "info"}, menu, &Menu46::onClickAbout);
+  if (HasPromoServer()) AddAction(small, {.Icon = "sports_esports"}, menu, &Menu46::onClickPub);
   AddAction(small, {.Icon = "power_settings_new", .Keys = kBackKeys}, menu, [&menu] {
     PlayClick();
     menu.SelectUi(Screen::Quit);
@@ -84,6 +85,25 @@ void AddMainScreen(Menu46& menu) {
   const Anchoring inside = Anchoring::Fill(Insets::Sides(kMargin, 0));
   menu.txtMissionMenu = AddLabel(footer, "", Aligned(kBody, anchor::kLeft), inside);
   menu.txtFlightStatsMenu = AddLabel(footer, "", Aligned(kBody, anchor::kRight), inside);
+}
+
+Label& AddStatistic(Object& parent, const char* icon) {
+  Object& card = AddImage(parent, icon, {.Back = kCard}, Sized(0, 40)).Owner();
+  AddIcon(card, icon, Anchoring::At(anchor::kLeft, {14, 0}, Vec2(26)), kSky);
+  return AddLabel(card, "", Aligned(kBody, anchor::kLeft), Anchoring::Fill({54, 0, 10, 0}));
+}
+
+/// Beside the main screen's buttons, below its tile and above its footer.
+void AddMissionInfo(Menu46& menu) {
+  Object& panel = AddImage(menu.Owner(), "Statistics", {.Back = Rounded(kGlass, 16)},
+                           Anchoring::At(anchor::kBottom, {200, 64}, {704, 112}))
+                      .Owner();
+  MakeGrid(panel, {336, 40}, 8).Padding = Insets::All(12);
+  menu.uiMissionInfo = panel;
+  menu.txtMission = AddStatistic(panel, "flag");
+  menu.txtBonusstars = AddStatistic(panel, "star");
+  menu.txtFlighttime = AddStatistic(panel, "schedule");
+  menu.txtDistance = AddStatistic(panel, "route");
 }
 
 void AddOptions(Menu46& menu) {
@@ -104,16 +124,6 @@ void AddAbout(Menu46& menu) {
   const DialogParts page = AddPage(menu, Screen::About, {.Title = "ABOUT", .Icon = "info"});
   AddText(page.Body,
           "One island, 52 vehicles and 20 missions.\nWin stars and coins to unlock them all.");
-  const auto add_line = [&](const char* icon) -> Label& {
-    Object& card = AddImage(page.Body, icon, {.Back = kCard}, Sized(0, 46)).Owner();
-    AddIcon(card, icon, Anchoring::At(anchor::kLeft, {16, 0}, Vec2(28)), kSky);
-    return AddLabel(card, "", Aligned(kBody, anchor::kLeft), Anchoring::Fill({60, 0, 10, 0}));
-  };
-  menu.txtMission = add_line("flag");
-  menu.txtBonusstars = add_line("star");
-  menu.txtFlighttime = add_line("schedule");
-  menu.txtDistance = add_line("route");
-
   AddBack(menu, page);
   if (HasStudioPage("facebook"))
     AddAction(page.Buttons, {.Icon = "thumb_up"}, menu, &Menu46::onClickFB);
@@ -143,19 +153,42 @@ void AddDeveloperScreen(Menu46& menu) {
   AddBack(menu, page);
 }
 
-void AddQuit(Menu46& menu) {
-  const DialogParts page =
-      AddPage(menu, Screen::Quit,
-              {.Title = "QUIT", .Icon = "power_settings_new", .Banner = Raised(kCoral, kBrick)});
-  AddLabel(page.Body, "Do you really want to leave the island?", kHeading, Sized(0, 70));
-  AddAction(page.Buttons, {.Text = "NO", .Kind = Primary, .Keys = kBackKeys, .Where = Sized(170)},
-            menu, &Menu46::onClickQuitNo);
-  if (HasRatePage()) {
-    AddAction(page.Buttons, {.Text = "RATE", .Icon = "star", .Kind = Positive, .Where = Sized(170)},
-              menu, &Menu46::onClickQuitRate);
-  }
-  AddAction(page.Buttons, {.Text = "YES", .Kind = Negative, .Where = Sized(170)}, menu,
-            &Menu46::onClickQuitYes);
+/// The publisher's other games, on tall tiles; its quit part asks before the game closes, beside
+/// the same tiles.
+void AddPub(Menu46& menu) {
+  Object& screen = AddArea(menu.Owner(), "Pub");
+  menu.Screens[Screen::Pub] = screen;
+  const Anchoring beside = Anchoring::At(anchor::kRight, {-40, 0}, {210, 420});
+
+  const DialogParts games = AddDialog(screen, {.Title = "TOP GAMES", .Icon = "sports_esports"});
+  menu.uiPubIas = games.Root;
+  AddText(games.Body,
+          "More games from the makers of Vandrel.\nTap a poster to see it in the store.");
+  AddBack(menu, games);
+  AddPromoTile(games.Root, beside, IASAdSize::Tall);
+
+  const DialogParts quit = AddDialog(
+      screen, {.Title = "QUIT", .Icon = "power_settings_new", .Banner = Raised(kCoral, kBrick)});
+  menu.uiPubQuit = quit.Root;
+  AddLabel(quit.Body, "Do you really want to leave the island?", kHeading, Sized(0, 70));
+  const auto add_answers = [&](bool rate) -> Object& {
+    Object& row =
+        AddArea(quit.Buttons, rate ? "Answers and rating" : "Answers", Sized(0, kControlHeight));
+    MakeRow(row, 1.5f * kGap).HugsChildren = true;
+    AddAction(row, {.Text = "NO", .Kind = Primary, .Keys = kBackKeys, .Where = Sized(170)}, menu,
+              &Menu46::onClickQuitNo);
+    if (rate) {
+      AddAction(row, {.Text = "RATE", .Icon = "star", .Kind = Positive, .Where = Sized(170)}, menu,
+                &Menu46::onClickQuitRate);
+    }
+    AddAction(row, {.Text = "YES", .Kind = Negative, .Where = Sized(170)}, menu,
+              &Menu46::onClickQuitYes);
+    return row;
+  };
+  menu.uiPubQuitYN = add_answers(false);
+  menu.uiPubQuitYNR = add_answers(true);
+  menu.showRate = HasRatePage();
+  AddPromoTile(quit.Root, beside, IASAdSize::Tall);
 }
 
 void AddConsent(Menu46& menu) {
@@ -243,15 +276,17 @@ Menu46& AddMenuScreens(Object& scene) {
   menu.background2 = {
       .Back = Plate{.Fill = kOcean.WithAlpha(0.25f), .FillBelow = kNight.WithAlpha(0.7f)}};
   AddMainScreen(menu);
+  AddMissionInfo(menu);
   AddOptions(menu);
   AddAbout(menu);
-  AddQuit(menu);
+  AddPub(menu);
   AddDeveloperScreen(menu);
   AddConsent(menu);
   AddSplash(menu);
   AddLoading(menu);
   menu.Screens[Screen::Buy] = AddShop(root).Owner();
   for (const auto& [screen, object] : menu.Screens) object->SetActive(false);
+  menu.uiMissionInfo->SetActive(false);
   AddTextPrompt(root);
   return menu;
 }

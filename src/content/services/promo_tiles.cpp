@@ -8,8 +8,10 @@ namespace vandrel {
 
 using namespace theme;
 
+bool HasPromoServer() { return !ServiceSettings::Get().CrossPromotionServer.empty(); }
+
 void AddPromoTile(Object& parent, const Anchoring& where, IASAdSize size, int offset) {
-  if (ServiceSettings::Get().CrossPromotionServer.empty()) return;
+  if (!HasPromoServer()) return;
   constexpr float kBorder = 8;  ///< design units of frame around the picture
   constexpr float kCorner = 10;
 

@@ -59,8 +59,9 @@ Routine WinGui::Reveal() {
 }
 
 Routine WinGui::ShowCoins(int from) {
-  Start(CountUp(from, from + CurrentCashPrice, [this](int coins) { SetCoins(coins); }));
-  Start(Header.CountFrom(Config::COINS - CurrentCashPrice));
+  Start(CountUp(
+      from, from + CurrentCashPrice, [this](int coins) { SetCoins(coins); }, Clock::Game));
+  Start(Header.CountFrom(Config::COINS - CurrentCashPrice, Clock::Game));
   audioCoins->Play();
   Instantiate(goAddCoins, Config::MyManageDialog->CanvasMenu.Get());
   co_await Seconds(0.6f);

@@ -21,7 +21,8 @@ void GiveFreeflightCoins::SetCoins(int c) {
 Routine GiveFreeflightCoins::Count(int coins) {
   SetCoins(0);
   co_await Seconds(0.25f);
-  Start(CountUp(0, coins, [this](int shown) { SetCoins(shown); }));
+  Start(CountUp(
+      0, coins, [this](int shown) { SetCoins(shown); }, Clock::Game));
 }
 
 void Achievement::OnStart() {

@@ -91,8 +91,10 @@ void Menu46::SelectUi(Screen ui) {
   const char* name = kScreenNames[static_cast<int>(ui)];
   if (Config::DEBUG) Log::Info("Selecting UI: {}", name);
   StepDraw = ui;
-  for (const auto& [screen, object] : Screens) object->SetActive(screen == ui);
+  const Screen shown = ui == Screen::Quit ? Screen::Pub : ui;
+  for (const auto& [screen, object] : Screens) object->SetActive(screen == shown);
   my3DModel->SetActive(ui == Screen::Menu);
+  uiMissionInfo->SetActive(ui == Screen::Menu);
   background->Source = ui == Screen::Menu || ui == Screen::None ? background1 : background2;
 
   switch (ui) {
@@ -108,6 +110,10 @@ void Menu46::SelectUi(Screen ui) {
       return BeginLoading();
     case Screen::Pub:
     case Screen::Quit:
+      uiPubIas->SetActive(ui == Screen::Pub);
+      uiPubQuit->SetActive(ui == Screen::Quit);
+      uiPubQuitYNR->SetActive(showRate);
+      uiPubQuitYN->SetActive(!showRate);
       HaveToRefreshAdsBackscreen = true;
       RefreshTallTiles();
       return LogScreenView(ui == Screen::Pub ? "TopGame" : "Backscreen");

@@ -26,7 +26,12 @@ class Menu46 : public Component {
     Quit,
   };
 
+  /// Quit has no object of its own: it is the quit part of the Pub screen.
   std::map<Screen, Ref<Object>> Screens;
+  Ref<Object> uiPubIas, uiPubQuit;        ///< the two parts of the Pub screen
+  Ref<Object> uiPubQuitYN, uiPubQuitYNR;  ///< the quit buttons, without and with the rating
+  Ref<Object> uiMissionInfo;              ///< the statistics, beside the main screen
+  bool showRate = true;
   Ref<Image> background;
   Sprite background1, background2;  ///< behind the main screen, and behind the others
   Ref<Object> my3DModel;            ///< the helicopter and its clouds

@@ -71,7 +71,7 @@ void ShopUI::CallbackRewardFinish() {
   audioIAP->Play();
   audioCoins->Play();
   StopRoutines();
-  Start(Header.CountFrom(before));
+  Start(Header.CountFrom(before, Clock::Real));
   Start(AddAnimCoins());
   MarkPaidNetworks();
 }

@@ -68,7 +68,7 @@ void Picker::OnClickUnlockCash() {
   selected_.Keep();
   GainCoins(-selected_.Price());
   StopRoutines();
-  Start(Header.CountFrom(before));
+  Start(Header.CountFrom(before, Clock::Game));
   Reselect();
 }
 
