@@ -117,6 +117,10 @@ void AddVehiclePicker(ManageDialog& hub) {
   hub.CanvasSelection = screen;
   picker.Strip = AddScrollList(AddShelf(screen), ScrollAxis::Horizontal,
                                Anchoring::Fill(Insets::Sides(14, 6)));
+  // The picker sizes the strip from its tiles, which start at its left.
+  Layout& strip = *picker.Strip->Content->Owner().Get<Layout>();
+  strip.HugsChildren = false;
+  strip.Align = anchor::kLeft;
   picker.VehicleSelectionPrefab = {"Vehicle", BuildVehicleTile};
   AddUnlockPanel(picker, screen);
 

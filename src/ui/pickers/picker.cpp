@@ -2,6 +2,7 @@
 
 #include "core/progress.h"
 #include "core/utils.h"
+#include "platform/log.h"
 #include "platform/storage.h"
 #include "ui/services.h"
 
@@ -18,6 +19,7 @@ const Sprite& Picker::IconOf(Kind type) const {
 
 bool Picker::Present(const UnlockRule& rule) {
   selected_ = rule;
+  countdown_failed_ = false;
   const bool unlocked = rule.IsUnlocked();
   UnlockPannel->SetActive(!unlocked);
   if (unlocked) return true;
@@ -46,13 +48,18 @@ void Picker::OnFrame() {
 }
 
 void Picker::ShowTimeLeft() {
-  constexpr double kBeyondCounting = 1e12;
+  constexpr double kLongestCountdown = 922'337'203'685;  ///< seconds: about 29,000 years
   const double left = selected_.SecondsLeft();
-  const auto seconds = static_cast<int64_t>(std::min(left, kBeyondCounting));
-  UnlockLineValue->Text = left >= kBeyondCounting
-                              ? "<size=24>Soon..</size>"
-                              : fmt::format("<size=24>{}h {:02}m {:02}s</size>", seconds / 3600,
-                                            seconds / 60 % 60, seconds % 60);
+  if (!(left < kLongestCountdown)) {
+    if (!countdown_failed_)
+      Log::Error("The countdown of {} is out of range: {} s", selected_.Key, left);
+    countdown_failed_ = true;
+    UnlockLineValue->Text = "<size=24>Soon..</size>";
+    return;
+  }
+  const auto seconds = static_cast<int64_t>(left);
+  UnlockLineValue->Text = fmt::format("<size=24>{}h {:02}m {:02}s</size>", seconds / 3600,
+                                      seconds / 60 % 60, seconds % 60);
 }
 
 void Picker::OnClickUnlockCash() {

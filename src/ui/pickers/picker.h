@@ -40,6 +40,7 @@ class Picker : public Component {
   void CallbackRewardFinish(const UnlockRule& rule);
 
   UnlockRule selected_;
+  bool countdown_failed_ = false;  ///< its error is logged once a selection
 };
 
 }  // namespace vandrel

@@ -118,6 +118,11 @@ void SelectionUI::RefreshList() {
   if (!isShow) return;
   Header.Show(Config::COINS);
   for (const auto& tile : std::exchange(Tiles, {})) tile->Owner().DestroyNow();
+  // Design units: a tile and the gap after it, the margins, and the least width of the strip.
+  constexpr float kTilePitch = 237, kMargins = 40, kLeastWidth = 1280;
+  Element& content = *Strip->Content;
+  const float tiles = static_cast<float>(VehicleListSorted.size());
+  content.SetSize({std::max(tiles * kTilePitch + kMargins, kLeastWidth), content.Size().y});
   for (const Ref<VehicleOne>& entry : VehicleListSorted) {
     auto& tile = *Instantiate(VehicleSelectionPrefab, &Strip->Content->Owner())
                       .Get<VehicleSelectionPrefabUI>();

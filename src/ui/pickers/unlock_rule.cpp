@@ -47,7 +47,7 @@ bool UnlockRule::IsOwned() const {
 
 bool UnlockRule::IsUnlocked() const {
   return IsOwned() || (Type == Kind::Star && Value <= Config::STARS) ||
-         (Type == Kind::Time && SecondsLeft() == 0) ||
+         (Type == Kind::Time && SecondsSinceFirstLaunch() > Value * 86400.0) ||
          (Type == Kind::AdsReward && Value <= VideosWatched());
 }
 

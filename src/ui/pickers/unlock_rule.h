@@ -19,6 +19,7 @@ struct UnlockRule {
 
   int Price() const { return static_cast<int>(Value); }
   int VideosWatched() const;
+  /// Until a timed unlock opens, which it does once they are past, not when they reach 0.
   double SecondsLeft() const;
 
   /// These two write the preferences, and leave the saving to the caller.

@@ -187,6 +187,10 @@ void UnlockVehicle(const PlaySettings& settings, const Lock& lock, Figures& figu
     play.Press("arrow_back");
   }
   TryLock(play, hands, lock, entry.UnlockValue, figures);
+  const float strip = picker.Strip->Content->Size().x;
+  figures["strip"] = strip;
+  if (strip != std::max(static_cast<float>(picker.Tiles.size()) * 237 + 40, 1280.0f))
+    throw CaseFailure(fmt::format("a strip of {} tiles is {} wide", picker.Tiles.size(), strip));
 
   const auto tile = std::ranges::find(picker.Tiles, lock.Item,
                                       [](auto& each) { return each->CurrentVehicle->GetID(); });
