@@ -150,6 +150,34 @@ TEST_F(AdsTest, TheLoadingBannerFitsTheScreenAndWaitsForEveryOverlay) {
   EXPECT_TRUE(banners.IsVisible(0));
 }
 
+TEST_F(AdsTest, TheBannerTellsItsLoadsShowsAndOverlaysInTheDebugLog) {
+  Application::Get().ScreenSize = {1920, 1080};
+  Units().bannerFloorData = {{{"a"}}};
+  StartAds();
+  Ads().debugLogging = true;
+  std::vector<std::string> lines;
+  const LogListener listener([&](LogLevel, std::string_view line) {
+    if (line.starts_with("AdMob Debug - ")) lines.emplace_back(line.substr(14));
+  });
+  BannerAds& banners = *Ads().Banners;
+  ShowLoadingBanner();
+  banners.HideBannerAd(true);
+  banners.HideBannerAd(true);
+  banners.ShowBannerAd(0, false);
+  banners.ShowBannerAd(0, false);
+  banners.LoadBannerAd(BannerAds::kBanner, AdPosition::Bottom, false);
+  EXPECT_THAT(lines, ElementsAre("LoadBannerAd(384x329, 37, 41, True, 0)", "Banner ad visible 0",
+                                 "HideBannerAd(True)", "bannerOverlayDepth is now 1",
+                                 "HideBannerAd(True)", "bannerOverlayDepth is now 2",
+                                 "ShowBannerAd(False)", "bannerOverlayDepth was 2",
+                                 "ShowBannerAd(False)", "bannerOverlayDepth was 1",
+                                 "bannerOverlayDepth is now 0 setting wanted visible state to True",
+                                 "Banner wanted set to prev state: True", "Banner ad visible 0",
+                                 "LoadBannerAd(320x50, Bottom, False, 0)",
+                                 "Loaded banner size: 329x384 does not match wanted: 50x320",
+                                 "Reloading banner ad.."));
+}
+
 TEST_F(AdsTest, ARewardIsPaidOnceToTheLastScreenThatAskedAndIsStillThere) {
   Units().rewardFloorData = {{{"a"}}};
   StartAds();

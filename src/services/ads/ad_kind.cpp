@@ -108,7 +108,9 @@ void AdKind::PostToAd(int slot, std::function<void(Ad&)> action) {
 }
 
 void AdKind::MarkVisible(int slot) {
-  manager_.Debug("{} ad visible", traits_.Title);
+  // A banner's line names its slot, as there may be several.
+  manager_.Debug("{} ad visible{}", traits_.Title,
+                 traits_.Format == AdFormat::Banner ? fmt::format(" {}", slot) : "");
   slots_[slot].Visible = true;
   traits_.Shown.Raise();
 }

@@ -5,6 +5,25 @@
 #include "services/ads/admob_manager.h"
 
 namespace vandrel {
+namespace {
+
+const char* TrueFalse(bool value) { return value ? "True" : "False"; }
+
+std::string SizeText(const BannerSize& size) {
+  if (size.Kind == BannerSize::Fit::Smart) return "SmartBanner";
+  if (size.Kind == BannerSize::Fit::Adaptive) return "Adaptive";
+  return fmt::format("{}x{}", size.Width, size.Height);
+}
+
+/// "Top", or "x, y" for a place given in dp.
+std::string PlaceText(const BannerPlace& place) {
+  if (const auto* at = std::get_if<Int2>(&place)) return fmt::format("{}, {}", at->x, at->y);
+  constexpr std::array kNames{"Top",        "Bottom",      "TopLeft", "TopRight",
+                              "BottomLeft", "BottomRight", "Centre"};
+  return kNames.at(static_cast<size_t>(std::get<AdPosition>(place)));
+}
+
+}  // namespace
 
 BannerAds::BannerAds(AdMob_Manager& manager)
     : AdKind(manager, {.Format = AdFormat::Banner,
@@ -21,7 +40,10 @@ BannerAds::BannerAds(AdMob_Manager& manager)
 
 void BannerAds::LoadBannerAd(BannerSize size, BannerPlace place, bool displayImmediately,
                              int bannerRefId) {
-  if (!manager_.enableAdMob || !Check(bannerRefId)) return;
+  if (!manager_.enableAdMob) return;
+  manager_.Debug("LoadBannerAd({}, {}, {}, {})", SizeText(size), PlaceText(place),
+                 TrueFalse(displayImmediately), bannerRefId);
+  if (!Check(bannerRefId)) return;
   if (displayImmediately) {
     SetActiveBannerRefId(bannerRefId);
     bannerOverlayDepth = 0;
@@ -35,9 +57,12 @@ void BannerAds::LoadBannerAd(BannerSize size, BannerPlace place, bool displayImm
     in_memory_[bannerRefId] = {size, place};
     Request(bannerRefId);
   } else if (Order& order = in_memory_.at(bannerRefId); order.Size != size) {
+    manager_.Debug("Loaded banner size: {}x{} does not match wanted: {}x{}", order.Size.Height,
+                   order.Size.Width, size.Height, size.Width);
     Start(ReloadBannerAd({size, place}, displayImmediately, bannerRefId));
   } else {
     if (std::exchange(order.Place, place) != place) {
+      manager_.Debug("Repositioning AdMob Banner to {}", PlaceText(place));
       PostToAd(bannerRefId, [place](Ad& banner) { banner.MoveTo(place); });
     }
     ShowIfWanted(bannerRefId);
@@ -84,13 +109,21 @@ void BannerAds::Loaded(int slot) {
 }
 
 void BannerAds::ShowBannerAd(int bannerRefId, bool forceShow) {
-  if (!manager_.enableAdMob || !Check(bannerRefId)) return;
+  if (!manager_.enableAdMob) return;
+  manager_.Debug("ShowBannerAd({})", TrueFalse(forceShow));
+  if (!Check(bannerRefId)) return;
   SetActiveBannerRefId(bannerRefId);
-  const bool closes_overlay = bannerOverlayDepth > 0 && !forceShow;
-  bannerOverlayDepth = closes_overlay ? bannerOverlayDepth - 1 : 0;
-  manager_.Debug("bannerOverlayDepth is now {}", bannerOverlayDepth);
-  if (bannerOverlayDepth > 0) return;
-  slots_[bannerRefId].Wanted = !closes_overlay || bannerPrevState;
+  bool wanted = true;
+  if (bannerOverlayDepth > 0 && !forceShow) {
+    manager_.Debug("bannerOverlayDepth was {}", bannerOverlayDepth);
+    if (--bannerOverlayDepth > 0) return;
+    manager_.Debug("bannerOverlayDepth is now {} setting wanted visible state to {}",
+                   bannerOverlayDepth, TrueFalse(bannerPrevState));
+    manager_.Debug("Banner wanted set to prev state: {}", TrueFalse(bannerPrevState));
+    wanted = bannerPrevState;
+  }
+  bannerOverlayDepth = 0;
+  slots_[bannerRefId].Wanted = wanted;
   ShowIfWanted(bannerRefId);
 }
 
@@ -102,6 +135,8 @@ void BannerAds::ShowIfWanted(int slot) {
       if (state.Visible) banner.Show();
     });
     MarkVisible(slot);
+  } else if (state.Loading) {
+    manager_.Debug("Banner already loading, now we wait..");
   } else if (in_memory_.contains(slot)) {
     Request(slot);
   }
@@ -114,24 +149,33 @@ void BannerAds::OpenOverlay() {
 }
 
 void BannerAds::HideBannerAd(bool isOverlay) {
+  manager_.Debug("HideBannerAd({})", TrueFalse(isOverlay));
   if (isOverlay) {
     OpenOverlay();
   } else {
     // Its screen has gone, so an overlay that is still up must not bring it back.
     bannerPrevState = false;
   }
-  for (int slot = 0; slot < SlotCount(); ++slot) HideBannerAd(slot, false);
+  manager_.Debug("bannerOverlayDepth is now {}", bannerOverlayDepth);
+  for (int slot = 0; slot < SlotCount(); ++slot) Hide(slot);
 }
 
 void BannerAds::HideBannerAd(int bannerRefId, bool isOverlay) {
+  manager_.Debug("HideBannerAd({}, {})", bannerRefId, TrueFalse(isOverlay));
   if (!Check(bannerRefId)) return;
   if (isOverlay && bannerRefId == activeBannerRefId) OpenOverlay();
-  Slot& state = slots_[bannerRefId];
+  manager_.Debug("bannerOverlayDepth is now {}", bannerOverlayDepth);
+  Hide(bannerRefId);
+}
+
+void BannerAds::Hide(int slot) {
+  Slot& state = slots_[slot];
   state.Wanted = state.Visible = false;
   if (state.Held && state.Held->Handle) state.Held->Handle->Hide();
 }
 
 void BannerAds::DestroyBannerAd(bool forceDestroy) {
+  manager_.Debug("DestroyBannerAd({})", TrueFalse(forceDestroy));
   if (!Exists(activeBannerRefId)) return;
   forceDestroy ? Clear(activeBannerRefId) : HideBannerAd(false);
 }
@@ -145,7 +189,8 @@ void BannerAds::DestroyBannerAd(int bannerRefId, bool forceDestroy) {
 void BannerAds::SetActiveBannerRefId(int bannerRefId) {
   if (!Check(bannerRefId)) return;
   for (int slot = 0; slot < SlotCount(); ++slot) {
-    if (slot != bannerRefId) HideBannerAd(slot, false);
+    if (slot != bannerRefId && (slots_[slot].Wanted || slots_[slot].Visible))
+      HideBannerAd(slot, false);
   }
   activeBannerRefId = bannerRefId;
 }

@@ -48,6 +48,8 @@ class BannerAds : public AdKind {
   void AdjustPreload(BannerSize size, const BannerPlace& place);
   Routine ReloadBannerAd(Order order, bool displayImmediately, int slot);
   void ShowIfWanted(int slot);
+  /// Marks it neither wanted nor shown, and hides its banner.
+  void Hide(int slot);
   void OpenOverlay();
 
   std::map<int, Order> in_memory_;  ///< by slot, its last request
