@@ -260,7 +260,8 @@ std::string PixelAnimation(uint32_t side, int frames) {
   std::string file(ApngDecoder::kPngHeader);
   file += ApngDecoder::Chunk("IHDR", be32(side) + be32(side) + std::string("\x08\x06\0\0\0", 5));
   file +=
-      control(side) + ApngDecoder::Chunk("IDAT", stream(std::string(side * (1 + 4 * side), '\0')));
+      control(side) +
+      ApngDecoder::Chunk("IDAT", stream(std::string(size_t{side} * (1 + 4 * size_t{side}), '\0')));
   for (int i = 1; i < frames; ++i)
     file +=
         control(1) + ApngDecoder::Chunk("fdAT", be32(0) + stream(std::string("\0\xff\0\0\xff", 5)));
