@@ -153,8 +153,8 @@ void AddDeveloperScreen(Menu46& menu) {
   AddBack(menu, page);
 }
 
-/// The publisher's other games, on tall tiles; its quit part asks before the game closes, beside
-/// the same tiles.
+/// The publisher's other games, on a tall tile; its quit part asks before the game closes, beside
+/// a tall tile too.
 void AddPub(Menu46& menu) {
   Object& screen = AddArea(menu.Owner(), "Pub");
   menu.Screens[Screen::Pub] = screen;

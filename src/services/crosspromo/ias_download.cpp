@@ -162,14 +162,14 @@ bool IAS_Manager::MergeEntry(const JsonDocument& reply, size_t entry,
     if (advancedLogging) Log::Error("Missing slot parameter! entry {} has no slotid", entry);
     return true;
   }
-  const std::string shown = slotid->substr(0, 32);  // of a slot id in the log
+  const std::string shown = slotid->substr(0, 32);  // what the log shows of it
   std::string digits, letters;
   for (const char c : *slotid) {
     if (std::isdigit(static_cast<unsigned char>(c))) digits += c;
     if (std::isalpha(static_cast<unsigned char>(c))) letters += c;
   }
   int number = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+  const std::errc error = std::from_chars(digits.data(), digits.data() + digits.size(), number).ec;
   if (digits.empty() || (error != std::errc() && error != std::errc::result_out_of_range)) {
     if (advancedLogging) Log::Error("Failed to parse slot int from '{}'", shown);
     return false;
