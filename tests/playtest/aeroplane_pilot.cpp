@@ -4,6 +4,7 @@
 #include "core/layers.h"
 #include "core/utils.h"
 #include "playtest/aeroplane_stick.h"
+#include "playtest/pilot_hands.h"
 #include "playtest/runner.h"
 #include "vehicles/aircraft/aircraft_physics.h"
 #include "vehicles/aircraft/engine.h"
@@ -115,10 +116,10 @@ void AeroplanePilot::LetGo() { LetGoOfAeroplane(); }
 void AeroplanePilot::StartEngine() {
   if (Interrupted() || Plane().GetEngineOn()) return;
   const Engine& engine = *Plane().MyEngine;
-  Input::Post(KeyEvent{keys::kEngine.Pad, true});
+  Hold(keys::kEngine, true);
   Until(
       "cranking", 6, [&] { return engine.currentStarting > engine.seuilRatioToStart; }, [] {});
-  Input::Post(KeyEvent{keys::kEngine.Pad, false});
+  Hold(keys::kEngine, false);
   Until(
       "starting the engine", 1, [&] { return engine.EngineOn; }, [] {});
 }
@@ -126,7 +127,7 @@ void AeroplanePilot::StartEngine() {
 void AeroplanePilot::SetGear(bool down) {
   if (Interrupted() || !Plane().hasAnimGear || Plane().hasWaterLanding) return;
   Until(
-      "moving the gear", 3, [&] { return Plane().GearON == down; }, [&] { Tap(keys::kGear.Pad); });
+      "moving the gear", 3, [&] { return Plane().GearON == down; }, [&] { Tap(keys::kGear); });
 }
 
 void AeroplanePilot::TaxiTo(Vec3 point, float reach) {

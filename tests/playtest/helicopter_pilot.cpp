@@ -66,7 +66,7 @@ void HelicopterPilot::LetGo() { LetGoOfHelicopter(); }
 
 void HelicopterPilot::StartEngine() {
   if (Interrupted()) return;
-  if (!Heli().GetEngineOn()) Tap(keys::kEngine.Pad);
+  if (!Heli().GetEngineOn()) Tap(keys::kEngine);
   Until(
       "starting the engine", 1, [] { return Heli().GetEngineOn(); }, [] {});
 }

@@ -32,6 +32,9 @@ int Run(int argc, char** argv) {
   command.add_option("--seed", settings.Seed, "Fix the game's random numbers")
       ->check(CLI::NonNegativeNumber);
   command.add_option("--fps", settings.Fps, "The simulated frame rate")->check(CLI::Range(10, 500));
+  command.add_flag("--keys", settings.Keys,
+                   "Pilots at the keyboard, as a person: keys held at least 0.1 s, ten decisions a "
+                   "second at most, each a quarter of a second late");
 
   std::string only;
   command.add_option("--only", only, "Play only the cases with this in their name");

@@ -8,12 +8,12 @@
 #include "missions/scripts/emergency_landing.h"
 #include "missions/scripts/pub_main.h"
 #include "missions/scripts/razmotte.h"
-#include "platform/input.h"
 #include "player/character/character.h"
 #include "playtest/aeroplane_stick.h"
 #include "playtest/foot_pilot.h"
 #include "playtest/missions/aeroplane_legs.h"
 #include "playtest/missions/plans.h"
+#include "playtest/pilot_hands.h"
 #include "playtest/runner.h"
 
 namespace vandrel {
@@ -95,10 +95,10 @@ using enum Character::StatusEnum;
 FootPilot LeapOff(MissionRun& run) {
   FootPilot pilot([&run] { run.Play.Frame(); });
   run.Play.Await("the fall", 20, [&] {
-    Input::Post(PadAxisEvent{PadAxis::LeftY, 1});
+    Deflect(PadAxis::LeftY, 1);
     return Character::CurrentStatus() == Fall;
   });
-  Input::Post(PadAxisEvent{PadAxis::LeftY, 0});
+  Deflect(PadAxis::LeftY, 0);
   run.Play.Wait(1);
   run.Photograph();
   run.Play.Await("the canopy to open", 2, [&] {

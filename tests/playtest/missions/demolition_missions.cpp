@@ -14,6 +14,7 @@
 #include "playtest/helicopter_pilot.h"
 #include "playtest/helicopter_stick.h"
 #include "playtest/missions/plans.h"
+#include "playtest/pilot_hands.h"
 #include "vehicles/helicopter/helicopter_physics.h"
 #include "vehicles/weapons/weapon_system.h"
 
@@ -22,12 +23,12 @@ namespace {
 
 Vec3 Here() { return FlownHelicopter().Owner().Position(); }
 
-/// The fire button, as a thumb works it: pressed for a frame when it should fire, else let go.
+/// The fire button, as a thumb works it: pressed and let go by turns while it should fire.
 class Trigger {
  public:
   void Work(bool fire) {
     const bool down = fire && !down_;
-    if (down != down_) Input::Post(KeyEvent{keys::kHelicopterAction.Pad, down});
+    Hold(keys::kHelicopterAction, down);
     down_ = down;
   }
 

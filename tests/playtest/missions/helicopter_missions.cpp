@@ -90,7 +90,7 @@ void SteerToolOver(Vec3 point, float hang, float above) {
 
 /// The water button, whatever it shows now.
 void SetWater(HelicopterPilot& pilot, bool on) {
-  if (Config::MyControl->goActionHeliWaterBT->onOff != on) pilot.Tap(keys::kHelicopterAction.Pad);
+  if (Config::MyControl->goActionHeliWaterBT->onOff != on) pilot.Tap(keys::kHelicopterAction);
 }
 
 void FillBucket(MissionRun& run, HelicopterPilot& pilot) {
@@ -185,7 +185,7 @@ void DeliverLoad(MissionRun& run, HelicopterPilot& pilot, Vec3 platform, bool ph
       },
       over);
   if (photograph) run.Photograph();
-  pilot.Tap(keys::kHelicopterAction.Pad);
+  pilot.Tap(keys::kHelicopterAction);
   pilot.Until(
       "the load to be counted", 10, [&] { return script.isMissionOK; }, over);
 }
@@ -216,7 +216,7 @@ void BombFire(MissionRun& run, AeroplanePilot& pilot) {
     pilot.Until(
         "reaching the fire", 30, [&] { return tank.isInFire; },
         [&] { AeroplanePilot::SteerAlong(from, to, low); });
-    pilot.Tap(keys::kAeroplaneAction.Pad);
+    pilot.Tap(keys::kAeroplaneAction);
     if (pass == 0) {
       const double shot = Time::Now() + 1.5;
       pilot.Until(
@@ -227,7 +227,7 @@ void BombFire(MissionRun& run, AeroplanePilot& pilot) {
     pilot.Until(
         "dropping water", 30, [&] { return !tank.isInFire || script.isMissionOK; },
         [&] { AeroplanePilot::SteerAlong(from, to, low); });
-    if (tank.isEjectWater) pilot.Tap(keys::kAeroplaneAction.Pad);
+    if (tank.isEjectWater) pilot.Tap(keys::kAeroplaneAction);
     pilot.FlyAlong(from, to, low);
     std::swap(from, to);
   }

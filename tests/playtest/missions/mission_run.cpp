@@ -15,6 +15,7 @@
 #include "playtest/missions/leftovers.h"
 #include "playtest/runner.h"
 #include "ui/dialogs/lost_gui.h"
+#include "ui/hud/mission_gui.h"
 #include "ui/manage_dialog.h"
 
 namespace vandrel {
@@ -96,6 +97,7 @@ void MissionRun::Begin(const std::function<int()>& choose) {
 }
 
 void MissionRun::WorkChecklist() {
+  if (!Config::MyManageDialog->myMissionGui->CanvasChecklist->IsActive()) return;
   const bool has_cabin = Config::PlayerControl == Config::PlayerControlEnum::Airplane;
   if (has_cabin) {
     Play.Tap(keys::kDoors);

@@ -55,7 +55,7 @@ class MissionRun {
     return pilot;
   }
 
-  /// Does all of the checklist that can be done on the ground.
+  /// Does all of the checklist that can be done on the ground, if the display shows one.
   void WorkChecklist();
   /// Marks the moment that shows best what the mission is about.
   void Photograph();
