@@ -36,8 +36,12 @@ int Run(int argc, char** argv) {
                    "Pilots at the keyboard, as a person: keys held at least 0.1 s, ten decisions a "
                    "second at most, each a quarter of a second late");
 
-  std::string only;
-  command.add_option("--only", only, "Play only the cases with this in their name");
+  std::vector<std::string> only;
+  command
+      .add_option("--only", only,
+                  "Play only the cases with this in their name, or with one of several")
+      ->expected(1)
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
 
   std::string folder;
   command.add_subcommand("shots", "Photograph the game")
@@ -87,7 +91,12 @@ int Run(int argc, char** argv) {
 
   try {
     command.parse(argc, argv);
-    std::erase_if(cases, [&](const Case& one) { return one.Name.find(only) == std::string::npos; });
+    const auto chosen = [&](const Case& one) {
+      return only.empty() || std::ranges::any_of(only, [&](const std::string& part) {
+               return one.Name.find(part) != std::string::npos;
+             });
+    };
+    std::erase_if(cases, std::not_fn(chosen));
     return RunCases(cases, std::max(static_cast<int>(std::thread::hardware_concurrency()), 1)) ? 0
                                                                                                : 1;
   } catch (const CLI::Success& request) {

@@ -174,6 +174,7 @@ std::optional<Keyboard>& TheKeyboard() {
 }  // namespace
 
 void PlayAtKeyboard(bool on) {
+  TheWitness() = {};  // each game's clock starts again
   if (on) {
     TheKeyboard().emplace();
   } else {

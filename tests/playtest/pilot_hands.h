@@ -14,7 +14,7 @@
 
 namespace vandrel {
 
-/// For the whole case, before its first frame.
+/// For the whole game, before its first frame.
 void PlayAtKeyboard(bool on);
 bool PlaysAtKeyboard();
 /// Seconds from a want to the game's first sight of it, which a pilot allows for by looking ahead.
@@ -31,7 +31,7 @@ void MoveHands();
 /// After each frame: at the keyboard, fails the case on anything that a person's hands there could
 /// not have done, as the game saw it: a gamepad, a key let go too soon, decisions too close.
 void WatchHands();
-/// Keys pressed at the keyboard so far.
+/// Keys pressed at the keyboard in this game so far.
 int KeyPresses();
 
 }  // namespace vandrel
