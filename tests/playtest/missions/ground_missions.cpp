@@ -60,9 +60,9 @@ void SailTheCourse(MissionRun& run) {
   BoatPilot pilot = CastOff(run);
   const MissionScript& script = run.Script();
   const float flat_out = FlownBoat().maxVelocity;
-  for (int passed = 0; !run.IsOver(); ++passed) {
+  for (int passed = 0; run.LitRing() && !run.IsOver(); ++passed) {
     const Ref<Object>& star = script.Star1Pos;
-    Object& ring = script.CurrentCheck->Owner();
+    Object& ring = *run.LitRing();
     if (star && star->IsActive() &&
         Distance(BoatAt(), star->Position()) < Distance(BoatAt(), ring.Position())) {
       SailThrough(pilot, *star, flat_out);
@@ -107,10 +107,9 @@ void DriveThrough(CarPilot& pilot, Object& ring, float kmh) {
 
 void DriveTheRings(MissionRun& run) {
   auto pilot = run.Hire<CarPilot>();
-  const MissionScript& script = run.Script();
-  for (int passed = 0; !run.IsOver(); ++passed) {
+  for (int passed = 0; run.LitRing() && !run.IsOver(); ++passed) {
     if (passed == 3) run.Photograph();
-    DriveThrough(pilot, script.CurrentCheck->Owner(), 55);
+    DriveThrough(pilot, *run.LitRing(), 55);
   }
 }
 
@@ -164,11 +163,10 @@ void RaceTheBoats(MissionRun& run) {
   run.Play.Await("the start", 15, [] { return FlownBoat().currentMaxVelocity > 0; });
   const float speed = FlownBoat().currentMaxVelocity;
   for (const Ref<Object>& waypoint : race.AllWaypoints) {
-    const Ref<CheckOne>& ring = race.CurrentCheck;
-    if (ring && ring->Owner().IsActive() &&
-        Distance(ring->Owner().Position(), waypoint->Position()) < 70 &&
-        !HasPassed(*waypoint, ring->Owner().Position())) {
-      SailThrough(pilot, ring->Owner(), speed);
+    Object* ring = run.LitRing();
+    if (ring && Distance(ring->Position(), waypoint->Position()) < 70 &&
+        !HasPassed(*waypoint, ring->Position())) {
+      SailThrough(pilot, *ring, speed);
     }
     pilot.SailTo(waypoint->Position(), speed, 15);
   }

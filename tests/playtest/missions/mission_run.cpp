@@ -4,6 +4,7 @@
 #include "content/missions/spots.h"
 #include "content/player/controls/control_keys.h"
 #include "core/progress.h"
+#include "missions/blocks/rings.h"
 #include "missions/mission_one.h"
 #include "missions/spawn_one.h"
 #include "missions/vandrel.h"
@@ -15,6 +16,7 @@
 #include "playtest/missions/leftovers.h"
 #include "playtest/runner.h"
 #include "ui/dialogs/lost_gui.h"
+#include "ui/hud/map_gui.h"
 #include "ui/hud/mission_gui.h"
 #include "ui/manage_dialog.h"
 
@@ -94,6 +96,26 @@ void MissionRun::Begin(const std::function<int()>& choose) {
   }
   ExpectClean(first_try_->first, on_foot, "on foot");
   ExpectClean(first_try_->second, started, "at its start");
+}
+
+Object* MissionRun::LitRing() const {
+  const Ref<CheckOne>& ring = script_->CurrentCheck;
+  return ring && ring->isActive && ring->Owner().IsActive() ? &ring->Owner() : nullptr;
+}
+
+const Object* MissionRun::MapLeadsTo() { return Config::MyManageDialog->myMap->Destination.Get(); }
+
+bool MissionRun::Says(std::string_view words) {
+  const MissionGui& hud = *Config::MyManageDialog->myMissionGui;
+  return hud.CanvasInstruction->IsActive() &&
+         hud.InstructionText->Text.find(words) != std::string::npos;
+}
+
+float MissionRun::Bar() { return Config::MyManageDialog->myMissionGui->progressBar->FillAmount; }
+
+bool MissionRun::IsOkLit() {
+  const MissionGui& hud = *Config::MyManageDialog->myMissionGui;
+  return hud.CanvasLabel3->IsActive() && hud.spriteLabel3->Tint != kWhite;
 }
 
 void MissionRun::WorkChecklist() {
