@@ -3,6 +3,10 @@
 #include <array>
 #include <bitset>
 #include <deque>
+#include <optional>
+#include <vector>
+
+#include <fmt/format.h>
 
 #include "content/player/player_rig.h"
 #include "platform/scene/time.h"
@@ -13,6 +17,7 @@ namespace {
 
 constexpr double kReaction = 0.25;  ///< seconds from a want to the keys that carry it out
 constexpr double kDecision = 0.1;   ///< seconds between decisions, and the shortest press
+constexpr double kSoonest = kDecision - 1e-6;  ///< the same, allowing for rounding
 constexpr float kMostOwed = 0.04f;  ///< axis-seconds that a key still owes or has given too much
 constexpr float kLook = 0.01f;      ///< seconds, the step at which a decision looks ahead
 
@@ -94,7 +99,7 @@ class Keyboard {
     seen_.emplace_back(now, Now);
     Now.Pressed.reset();
     if (now < next_decision_ || seen_.front().first > now - kReaction) return;
-    next_decision_ = now + kDecision - 1e-6;
+    next_decision_ = now + kSoonest;
 
     // Everything wanted since the last decision that is old enough to act on.
     Keys held, pressed;
@@ -150,11 +155,11 @@ struct Witness {
     if (key.Down) {
       DownSince.at(Bit(key.Which)) = now;
       ++Presses;
-    } else if (now - DownSince.at(Bit(key.Which)) < kDecision - 1e-6) {
+    } else if (now - DownSince.at(Bit(key.Which)) < kSoonest) {
       throw CaseFailure(
           fmt::format("a key let go after {:.3f} s", now - DownSince.at(Bit(key.Which))));
     }
-    if (now != LastChange && now - LastChange < kDecision - 1e-6) {
+    if (now != LastChange && now - LastChange < kSoonest) {
       throw CaseFailure(fmt::format("two decisions {:.3f} s apart", now - LastChange));
     }
     LastChange = now;
