@@ -171,7 +171,9 @@ void AeroplanePilot::RollAndClimb(const Pose& line) {
   Until("taking off", 30, IsFlying, [&] {
     HoldThrottle(1);
     HoldNoseWheel(Intercept(line, 30 + 2 * Plane().Speed));
-    HoldPitch(Plane().Speed >= Plane().GROUND_TAKEOFF_SPEED ? -0.6f : 0);
+    // Pulled right back, since the nose rises only while the stick stays past a fifth of its
+    // travel, which a key worked to and fro would not keep it.
+    HoldPitch(Plane().Speed >= Plane().GROUND_TAKEOFF_SPEED ? -1 : 0);
   });
   Until(
       "climbing out", 20, [&] { return Against(line).y > 35; },
