@@ -145,7 +145,10 @@ void AeroplanePilot::StopAt(Vec3 point) {
 void AeroplanePilot::Stop() {
   Until(
       "stopping", 30, [] { return Plane().Speed < 0.2f && Plane().AutoHandBrake; },
-      [] { HoldBrake(true); });
+      [] {
+        HoldBrake(true);
+        HoldThrottle(0);
+      });
 }
 
 void AeroplanePilot::TakeOff(const Runway& strip) {
