@@ -32,14 +32,15 @@ int Run(int argc, char** argv) {
   command.add_option("--seed", settings.Seed, "Fix the game's random numbers")
       ->check(CLI::NonNegativeNumber);
   command.add_option("--fps", settings.Fps, "The simulated frame rate")->check(CLI::Range(10, 500));
-  command.add_flag("--keys", settings.Keys,
-                   "Pilots at the keyboard, as a person: keys held at least 0.1 s, ten decisions a "
-                   "second at most, each a quarter of a second late");
+  command.add_flag(
+      "--keys", settings.Keys,
+      "Pilots at the keyboard, as a person: keys held at least 0.1 s, ten decisions a "
+      "second at most, each a quarter of a second late. Each mission is then won once");
 
   std::vector<std::string> only;
   command
       .add_option("--only", only,
-                  "Play only the cases with this in their name, or with one of several")
+                  "Play only the cases with this in their name; given again, with any of them")
       ->expected(1)
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
 
