@@ -53,33 +53,35 @@ void StopTheGangsters(MissionRun& run) {
   Trigger trigger;
   bool photographed = false;
   std::optional<double> fired;
-  pilot.Until("hunting the cars", 150, IsSentToLand, [&] {
-    const DemolitionHeliCarsOne* prey = nullptr;
-    for (const Ref<DemolitionHeliCarsOne>& car : script.AllDestroyObject) {
-      if (!car || car->isDead) continue;
-      if (!prey ||
-          Distance(car->Owner().Position(), Here()) < Distance(prey->Owner().Position(), Here())) {
-        prey = car.Get();
-      }
-    }
-    if (!prey) return trigger.Work(false);
-    const Vec3 car = prey->Owner().Position();
-    const Vec3 velocity = prey->Owner().Get<RigidBody>()->Velocity();
-    const Vec3 along = Length(Utils::ProjectXZ(velocity)) > 3
-                           ? Normalized(Utils::ProjectXZ(velocity))
-                           : Normalized(Utils::ProjectXZ(car - Here()));
-    const Vec3 station = car - along * 140.0f + kUp * 18.0f;
-    HelicopterPilot::SteerToHover(station, {.Clearance = 6, .Facing = Heading(car - Here())},
-                                  velocity);
-    // The first rocket on its way to the marked car.
-    const bool fire = InSights(car, 175);
-    if (fire && !fired) fired = Time::Now();
-    if (fired && !photographed && Time::Now() > *fired + 0.5) {
-      photographed = true;
-      run.Photograph();
-    }
-    trigger.Work(fire);
-  });
+  pilot.Until(
+      "hunting the cars", 150, [] { return IsSentToLand(); },
+      [&] {
+        const DemolitionHeliCarsOne* prey = nullptr;
+        for (const Ref<DemolitionHeliCarsOne>& car : script.AllDestroyObject) {
+          if (!car || car->isDead) continue;
+          if (!prey || Distance(car->Owner().Position(), Here()) <
+                           Distance(prey->Owner().Position(), Here())) {
+            prey = car.Get();
+          }
+        }
+        if (!prey) return trigger.Work(false);
+        const Vec3 car = prey->Owner().Position();
+        const Vec3 velocity = prey->Owner().Get<RigidBody>()->Velocity();
+        const Vec3 along = Length(Utils::ProjectXZ(velocity)) > 3
+                               ? Normalized(Utils::ProjectXZ(velocity))
+                               : Normalized(Utils::ProjectXZ(car - Here()));
+        const Vec3 station = car - along * 140.0f + kUp * 18.0f;
+        HelicopterPilot::SteerToHover(station, {.Clearance = 6, .Facing = Heading(car - Here())},
+                                      velocity);
+        // The first rocket on its way to the marked car.
+        const bool fire = InSights(car, 175);
+        if (fire && !fired) fired = Time::Now();
+        if (fired && !photographed && Time::Now() > *fired + 0.5) {
+          photographed = true;
+          run.Photograph();
+        }
+        trigger.Work(fire);
+      });
   trigger.Work(false);
   pilot.LandAt(ReadSpot(run.Row["finish"]["at"]).Position);
 }
@@ -96,37 +98,39 @@ void ShootDownTheAircraft(MissionRun& run) {
   Trigger trigger;
   std::optional<double> damaged;
   bool photographed = false;
-  pilot.Until("chasing the aircraft", 150, IsSentToLand, [&] {
-    if (IsSentToLand()) return trigger.Work(false);
-    const Vec3 aim = target.Aim->Position();
-    const Vec3 velocity = hijacked.Owner().Forward() * hijacked.Speed();
-    const Vec3 along = Normalized(Utils::ProjectXZ(hijacked.Owner().Forward()));
-    const Vec3 sight = Normalized(pod.ViseurPos->Position() - pod.Owner().Position());
+  pilot.Until(
+      "chasing the aircraft", 150, [] { return IsSentToLand(); },
+      [&] {
+        if (IsSentToLand()) return trigger.Work(false);
+        const Vec3 aim = target.Aim->Position();
+        const Vec3 velocity = hijacked.Owner().Forward() * hijacked.Speed();
+        const Vec3 along = Normalized(Utils::ProjectXZ(hijacked.Owner().Forward()));
+        const Vec3 sight = Normalized(pod.ViseurPos->Position() - pod.Owner().Position());
 
-    // Where the aircraft will be when a rocket fired now reaches it, and how far the sight
-    // passes from there.
-    const float range = Distance(pod.Owner().Position(), aim);
-    const float closing = std::max(FlownHelicopter().Speed - hijacked.Speed(), 0.0f);
-    const float flight = (-closing + std::sqrt(closing * closing + 100 * range)) / 50;
-    const Vec3 lead = aim + velocity * flight - pod.Owner().Position();
-    const Vec3 off = lead - sight * Dot(lead, sight);
+        // Where the aircraft will be when a rocket fired now reaches it, and how far the sight
+        // passes from there.
+        const float range = Distance(pod.Owner().Position(), aim);
+        const float closing = std::max(FlownHelicopter().Speed - hijacked.Speed(), 0.0f);
+        const float flight = (-closing + std::sqrt(closing * closing + 100 * range)) / 50;
+        const Vec3 lead = aim + velocity * flight - pod.Owner().Position();
+        const Vec3 off = lead - sight * Dot(lead, sight);
 
-    constexpr float kBehind = 75;
-    Vec3 station = aim - along * kBehind;
-    station.y = Here().y + 2.5f * off.y;
-    HelicopterPilot::SteerToHover(station, {.Clearance = 10, .Facing = Heading(aim - Here())},
-                                  velocity);
-    const bool ordered = Config::MyControl->goActionHeliFire->IsActive();
-    const bool lined_up = std::abs(off.y) < 0.8f && Length(Utils::ProjectXZ(off)) < 2.5f;
-    trigger.Work(ordered && !Object::Find("Rocket") && range < 130 && lined_up);
+        constexpr float kBehind = 75;
+        Vec3 station = aim - along * kBehind;
+        station.y = Here().y + 2.5f * off.y;
+        HelicopterPilot::SteerToHover(station, {.Clearance = 10, .Facing = Heading(aim - Here())},
+                                      velocity);
+        const bool ordered = Config::MyControl->goActionHeliFire->IsActive();
+        const bool lined_up = std::abs(off.y) < 0.8f && Length(Utils::ProjectXZ(off)) < 2.5f;
+        trigger.Work(ordered && !Object::Find("Rocket") && range < 130 && lined_up);
 
-    // The aircraft trailing smoke after its second hit.
-    if (target.NbImpact == 2 && !damaged) damaged = Time::Now();
-    if (damaged && !photographed && Time::Now() > *damaged + 0.8) {
-      photographed = true;
-      run.Photograph();
-    }
-  });
+        // The aircraft trailing smoke after its second hit.
+        if (target.NbImpact == 2 && !damaged) damaged = Time::Now();
+        if (damaged && !photographed && Time::Now() > *damaged + 0.8) {
+          photographed = true;
+          run.Photograph();
+        }
+      });
   trigger.Work(false);
   pilot.LandAt(ReadSpot(run.Row["finish"]["at"]).Position);
 }
@@ -164,43 +168,46 @@ void ClearTheRoad(MissionRun& run) {
   double settled = 0;
   bool photographed = false;
   std::optional<double> shot;
-  pilot.Until("clearing the road", 240, IsSentToLand, [&] {
-    const DemolitionHeliObjectOne* next = nullptr;
-    for (const Ref<DemolitionHeliObjectOne>& each : script.AllDestroyObject) {
-      if (each->isDead) continue;
-      if (!next ||
-          Distance(each->Owner().Position(), Here()) < Distance(next->Owner().Position(), Here())) {
-        next = each.Get();
-      }
-    }
-    if (!next) return trigger.Work(false);
-    const Vec3 target = next->Aim->Position();
-    // The first obstacle as it flies apart.
-    if (script.DestroyObjects > 0 && !shot) shot = Time::Now();
-    if (shot && !photographed && Time::Now() > *shot + 0.3) {
-      photographed = true;
-      run.Photograph();
-    }
-    // The pieces of the last one fly far, so it waits where it is until they are down.
-    if (script.DestroyObjects > cleared) {
-      cleared = script.DestroyObjects;
-      settled = Time::Now() + 7;
-    }
-    if (Time::Now() < settled) {
-      HelicopterPilot::SteerToHover(station);
-      return trigger.Work(false);
-    }
-    if (next != aimed_at) {
-      aimed_at = next;
-      station = Standoff(*next);
-    }
-    // The way to a station may lead over the next obstacle, which stands too narrow for the
-    // look ahead to see: it keeps well above the road until it nears the station.
-    HelicopterPilot::SteerToHover(station, {.Clearance = 15, .Facing = Heading(target - Here())});
-    const bool steady = Distance(Here(), station) < 6 && FlownHelicopter().Speed < 1.5f;
-    const bool fire = steady && !Object::Find("Rocket") && InSights(target, 150, 4);
-    trigger.Work(fire);
-  });
+  pilot.Until(
+      "clearing the road", 240, [] { return IsSentToLand(); },
+      [&] {
+        const DemolitionHeliObjectOne* next = nullptr;
+        for (const Ref<DemolitionHeliObjectOne>& each : script.AllDestroyObject) {
+          if (each->isDead) continue;
+          if (!next || Distance(each->Owner().Position(), Here()) <
+                           Distance(next->Owner().Position(), Here())) {
+            next = each.Get();
+          }
+        }
+        if (!next) return trigger.Work(false);
+        const Vec3 target = next->Aim->Position();
+        // The first obstacle as it flies apart.
+        if (script.DestroyObjects > 0 && !shot) shot = Time::Now();
+        if (shot && !photographed && Time::Now() > *shot + 0.3) {
+          photographed = true;
+          run.Photograph();
+        }
+        // The pieces of the last one fly far, so it waits where it is until they are down.
+        if (script.DestroyObjects > cleared) {
+          cleared = script.DestroyObjects;
+          settled = Time::Now() + 7;
+        }
+        if (Time::Now() < settled) {
+          HelicopterPilot::SteerToHover(station);
+          return trigger.Work(false);
+        }
+        if (next != aimed_at) {
+          aimed_at = next;
+          station = Standoff(*next);
+        }
+        // The way to a station may lead over the next obstacle, which stands too narrow for the
+        // look ahead to see: it keeps well above the road until it nears the station.
+        HelicopterPilot::SteerToHover(station,
+                                      {.Clearance = 15, .Facing = Heading(target - Here())});
+        const bool steady = Distance(Here(), station) < 6 && FlownHelicopter().Speed < 1.5f;
+        const bool fire = steady && !Object::Find("Rocket") && InSights(target, 150, 4);
+        trigger.Work(fire);
+      });
   trigger.Work(false);
   pilot.LandAt(ReadSpot(run.Row["finish"]["at"]).Position);
 }
