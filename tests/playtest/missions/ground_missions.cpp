@@ -10,7 +10,6 @@
 #include "missions/scripts/race_boat.h"
 #include "missions/scripts/race_main.h"
 #include "missions/scripts/tutorial_boat.h"
-#include "platform/car_controller.h"
 #include "playtest/boat_pilot.h"
 #include "playtest/car_pilot.h"
 #include "playtest/missions/plans.h"
@@ -148,7 +147,7 @@ void RaceTheCars(MissionRun& run) {
   const float lane = Dot(CarAt() - circuit.Line.front(), Normalized(Cross(kUp, ahead)));
 
   ShootTheCountdown(run);
-  run.Play.Await("the start", 15, [] { return DrivenCar().CarController->DriveEnabled; });
+  run.Play.Await("the start", 15, MissionRun::CountdownSaysGo);
   CarPilot pilot([&] { run.Play.Frame(); });
   pilot.Interrupted = [&run] { return run.IsOver(); };
   pilot.Grip = 9;  // as a racing driver dares
@@ -160,7 +159,7 @@ void RaceTheBoats(MissionRun& run) {
   const auto& race = run.Script<RaceBoat>();
   auto pilot = run.Hire<BoatPilot>();
   ShootTheCountdown(run);
-  run.Play.Await("the start", 15, [] { return FlownBoat().currentMaxVelocity > 0; });
+  run.Play.Await("the start", 15, MissionRun::CountdownSaysGo);
   const float speed = FlownBoat().currentMaxVelocity;
   for (const Ref<Object>& waypoint : race.AllWaypoints) {
     Object* ring = run.LitRing();
@@ -175,7 +174,7 @@ void RaceTheBoats(MissionRun& run) {
 
 void SkipTheFirstGate(MissionRun& run) {
   auto pilot = run.Hire<BoatPilot>();
-  run.Play.Await("the start", 15, [] { return FlownBoat().currentMaxVelocity > 0; });
+  run.Play.Await("the start", 15, MissionRun::CountdownSaysGo);
   SailThrough(pilot, run.Script().FirstCheck->nextCheck->Owner(), 15);
 }
 

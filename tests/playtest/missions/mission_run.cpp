@@ -4,6 +4,7 @@
 #include "content/missions/spots.h"
 #include "content/player/controls/control_keys.h"
 #include "core/progress.h"
+#include "missions/blocks/count_down.h"
 #include "missions/blocks/rings.h"
 #include "missions/mission_one.h"
 #include "missions/spawn_one.h"
@@ -116,6 +117,12 @@ float MissionRun::Bar() { return Config::MyManageDialog->myMissionGui->progressB
 bool MissionRun::IsOkLit() {
   const MissionGui& hud = *Config::MyManageDialog->myMissionGui;
   return hud.CanvasLabel3->IsActive() && hud.spriteLabel3->Tint != kWhite;
+}
+
+bool MissionRun::CountdownSaysGo() {
+  return std::ranges::any_of(Object::FindAll<CountDown>(), [](const CountDown* count) {
+    return count->Owner().Get<Label>()->Text == "GO";
+  });
 }
 
 void MissionRun::WorkChecklist() {

@@ -67,6 +67,8 @@ class MissionRun {
   static float Bar();
   /// Whether the display's OK light is lit.
   static bool IsOkLit();
+  /// Whether the countdown before a race has come to its "GO".
+  static bool CountdownSaysGo();
 
   /// Does all of the checklist that can be done on the ground, if the display shows one.
   void WorkChecklist();
