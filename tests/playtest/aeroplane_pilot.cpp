@@ -4,6 +4,7 @@
 #include "core/layers.h"
 #include "core/utils.h"
 #include "playtest/aeroplane_stick.h"
+#include "playtest/pilot_hands.h"
 #include "playtest/runner.h"
 #include "vehicles/aircraft/aircraft_physics.h"
 #include "vehicles/aircraft/engine.h"
@@ -115,10 +116,10 @@ void AeroplanePilot::LetGo() { LetGoOfAeroplane(); }
 void AeroplanePilot::StartEngine() {
   if (Interrupted() || Plane().GetEngineOn()) return;
   const Engine& engine = *Plane().MyEngine;
-  Input::Post(KeyEvent{keys::kEngine.Pad, true});
+  Hold(keys::kEngine, true);
   Until(
       "cranking", 6, [&] { return engine.currentStarting > engine.seuilRatioToStart; }, [] {});
-  Input::Post(KeyEvent{keys::kEngine.Pad, false});
+  Hold(keys::kEngine, false);
   Until(
       "starting the engine", 1, [&] { return engine.EngineOn; }, [] {});
 }
@@ -126,7 +127,7 @@ void AeroplanePilot::StartEngine() {
 void AeroplanePilot::SetGear(bool down) {
   if (Interrupted() || !Plane().hasAnimGear || Plane().hasWaterLanding) return;
   Until(
-      "moving the gear", 3, [&] { return Plane().GearON == down; }, [&] { Tap(keys::kGear.Pad); });
+      "moving the gear", 3, [&] { return Plane().GearON == down; }, [&] { Tap(keys::kGear); });
 }
 
 void AeroplanePilot::TaxiTo(Vec3 point, float reach) {
@@ -144,7 +145,10 @@ void AeroplanePilot::StopAt(Vec3 point) {
 void AeroplanePilot::Stop() {
   Until(
       "stopping", 30, [] { return Plane().Speed < 0.2f && Plane().AutoHandBrake; },
-      [] { HoldBrake(true); });
+      [] {
+        HoldBrake(true);
+        HoldThrottle(0);
+      });
 }
 
 void AeroplanePilot::TakeOff(const Runway& strip) {
@@ -170,7 +174,9 @@ void AeroplanePilot::RollAndClimb(const Pose& line) {
   Until("taking off", 30, IsFlying, [&] {
     HoldThrottle(1);
     HoldNoseWheel(Intercept(line, 30 + 2 * Plane().Speed));
-    HoldPitch(Plane().Speed >= Plane().GROUND_TAKEOFF_SPEED ? -0.6f : 0);
+    // Pulled right back, since the nose rises only while the stick stays past a fifth of its
+    // travel, which a key worked to and fro would not keep it.
+    HoldPitch(Plane().Speed >= Plane().GROUND_TAKEOFF_SPEED ? -1 : 0);
   });
   Until(
       "climbing out", 20, [&] { return Against(line).y > 35; },

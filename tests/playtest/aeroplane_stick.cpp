@@ -100,9 +100,7 @@ void HoldThrottle(float lever) {
   Deflect(PadAxis::LeftTrigger, Clamp01(-push));
 }
 
-void HoldBrake(bool on) {
-  if (on != Input::Held(keys::kBrake.Pad)) Input::Post(KeyEvent{keys::kBrake.Pad, on});
-}
+void HoldBrake(bool on) { Hold(keys::kBrake, on); }
 
 void LetGoOfAeroplane() {
   using enum PadAxis;

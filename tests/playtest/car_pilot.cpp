@@ -47,10 +47,12 @@ Vec3 Here() { return Car().Owner().Position(); }
 float Kmh() { return Car().Speed * 3.6f; }
 Vec2 Flat(Vec3 v) { return {v.x, v.z}; }
 
-/// Degrees from the nose to a point, right positive.
+/// Degrees from the nose to a point, right positive, by the time that the hands act on it.
 float Bearing(Vec3 point) {
-  const Vec3 local = Car().Owner().DirectionToLocal(point - Here());
-  return Degrees(std::atan2(local.x, local.z));
+  const RigidBody& body = *Car().thisRigidbody;
+  const float lag = HandsLag();
+  const Vec3 local = Car().Owner().DirectionToLocal(point - Here() - body.Velocity() * lag);
+  return Degrees(std::atan2(local.x, local.z) - body.AngularVelocity().y * lag);
 }
 
 float Lock(float bearing) { return Clamp(bearing / 22, -1, 1); }

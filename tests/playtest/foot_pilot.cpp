@@ -2,11 +2,11 @@
 
 #include "core/layers.h"
 #include "core/utils.h"
-#include "platform/input.h"
 #include "platform/physics.h"
 #include "player/camera/camera_move.h"
 #include "player/character/character.h"
 #include "player/control_manager.h"
+#include "playtest/pilot_hands.h"
 #include "playtest/runner.h"
 
 namespace vandrel {
@@ -19,12 +19,8 @@ const Object& Body() { return Config::MyCharacter->Owner(); }
 Vec3 WayTo(Vec3 point) { return Utils::ProjectXZ(point - Body().Position()); }
 
 void HoldStick(Vec2 stick) {
-  const float dead_zone = AxisBinding{}.DeadZone;
-  const auto beyond_dead_zone = [dead_zone](float value) {
-    return value == 0 ? 0 : Sign(value) * Lerp(dead_zone, 1, std::abs(value));
-  };
-  Input::Post(PadAxisEvent{PadAxis::LeftX, beyond_dead_zone(stick.x)});
-  Input::Post(PadAxisEvent{PadAxis::LeftY, beyond_dead_zone(stick.y)});
+  Deflect(PadAxis::LeftX, stick.x);
+  Deflect(PadAxis::LeftY, stick.y);
 }
 
 /// Whether a few steps that way are free of walls and of water.
@@ -98,12 +94,7 @@ void FootPilot::WalkTowards(Vec3 point, const std::function<bool()>& arrived) {
   });
 }
 
-void FootPilot::PressJumpButton() {
-  for (const bool down : {true, false}) {
-    Input::Post(KeyEvent{Key::PadA, down});
-    next_frame_();
-  }
-}
+void FootPilot::PressJumpButton() { Tap(keys::kJump, next_frame_); }
 
 void FootPilot::Jump() {
   Until(

@@ -1,14 +1,8 @@
 #pragma once
 
-#include "platform/input.h"
+#include "playtest/pilot_hands.h"
 
 namespace vandrel {
-
-/// Holds an axis where the game reads `value`, its dead zone allowed for.
-inline void Deflect(PadAxis axis, float value) {
-  const float travel = Lerp(AxisBinding{}.DeadZone, 1, std::abs(value));
-  Input::Post(PadAxisEvent{axis, value == 0 ? 0 : Sign(value) * travel});
-}
 
 /// The input that `curve` shapes into `output`.
 inline float Unshaped(const Curve& curve, float output) {

@@ -2,6 +2,7 @@
 
 #include "content/player/controls/control_keys.h"
 #include "playtest/helicopter_stick.h"
+#include "playtest/pilot_hands.h"
 #include "vehicles/helicopter/helicopter_physics.h"
 
 namespace vandrel {
@@ -13,6 +14,11 @@ constexpr float kNear = 20;      ///< metres within which it slides to a point w
 const HelicopterPhysics& Heli() { return FlownHelicopter(); }
 Vec3 Here() { return Heli().Owner().Position(); }
 Vec3 WayTo(Vec3 point) { return Utils::ProjectXZ(point - Here()); }
+/// Its height by the time that the hands act, as far as it is sinking: an overshoot there meets the
+/// ground.
+float HeightSoon() {
+  return Here().y + std::min(Heli().thisRigidbody->Velocity().y, 0.0f) * HandsLag();
+}
 
 /// Generous, for timeouts.
 float SecondsTo(Vec3 point, HoverStyle style) {
@@ -56,7 +62,7 @@ void Steer(Vec3 velocity, float height, float rise, float range, HoverStyle styl
   HoldNose(heading);
   HoldGroundSpeed(Normalized(velocity) * speed);
   const float climb =
-      std::max(rise + 1.1f * (height - Here().y), 1.1f * (outlook.Floor - Here().y));
+      std::max(rise + 1.1f * (height - HeightSoon()), 1.1f * (outlook.Floor - HeightSoon()));
   HoldVerticalSpeed(Clamp(climb, -11, 14));
 }
 
@@ -66,7 +72,7 @@ void HelicopterPilot::LetGo() { LetGoOfHelicopter(); }
 
 void HelicopterPilot::StartEngine() {
   if (Interrupted()) return;
-  if (!Heli().GetEngineOn()) Tap(keys::kEngine.Pad);
+  if (!Heli().GetEngineOn()) Tap(keys::kEngine);
   Until(
       "starting the engine", 1, [] { return Heli().GetEngineOn(); }, [] {});
 }

@@ -32,9 +32,17 @@ int Run(int argc, char** argv) {
   command.add_option("--seed", settings.Seed, "Fix the game's random numbers")
       ->check(CLI::NonNegativeNumber);
   command.add_option("--fps", settings.Fps, "The simulated frame rate")->check(CLI::Range(10, 500));
+  command.add_flag(
+      "--keys", settings.Keys,
+      "Pilots at the keyboard, as a person: keys held at least 0.1 s, ten decisions a "
+      "second at most, each a quarter of a second late. Each mission is then won once");
 
-  std::string only;
-  command.add_option("--only", only, "Play only the cases with this in their name");
+  std::vector<std::string> only;
+  command
+      .add_option("--only", only,
+                  "Play only the cases with this in their name; given again, with any of them")
+      ->expected(1)
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
 
   std::string folder;
   command.add_subcommand("shots", "Photograph the game")
@@ -84,7 +92,12 @@ int Run(int argc, char** argv) {
 
   try {
     command.parse(argc, argv);
-    std::erase_if(cases, [&](const Case& one) { return one.Name.find(only) == std::string::npos; });
+    const auto chosen = [&](const Case& one) {
+      return only.empty() || std::ranges::any_of(only, [&](const std::string& part) {
+               return one.Name.find(part) != std::string::npos;
+             });
+    };
+    std::erase_if(cases, std::not_fn(chosen));
     return RunCases(cases, std::max(static_cast<int>(std::thread::hardware_concurrency()), 1)) ? 0
                                                                                                : 1;
   } catch (const CLI::Success& request) {

@@ -2,6 +2,7 @@
 
 #include "core/layers.h"
 #include "player/control_manager.h"
+#include "playtest/pilot_hands.h"
 #include "playtest/runner.h"
 #include "vehicles/vehicle_physics.h"
 
@@ -25,12 +26,7 @@ void Pilot::Until(const char* doing, float seconds, const std::function<bool()>&
   LetGo();
 }
 
-void Pilot::Tap(Key key) {
-  for (const bool down : {true, false}) {
-    Input::Post(KeyEvent{key, down});
-    next_frame_();
-  }
-}
+void Pilot::Tap(const KeyPair& button) { vandrel::Tap(button, next_frame_); }
 
 float SkylineAt(Vec3 place) {
   constexpr float kSky = 3000;

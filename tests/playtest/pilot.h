@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "platform/input.h"
+#include "content/player/controls/control_keys.h"
 
 namespace vandrel {
 
@@ -21,8 +21,8 @@ class Pilot {
   void Until(const char* doing, float seconds, const std::function<bool()>& done,
              const std::function<void()>& steer);
 
-  /// Takes two frames, with the other controls held as they are.
-  void Tap(Key key);
+  /// With the other controls held as they are.
+  void Tap(const KeyPair& button);
 
  private:
   virtual void LetGo() = 0;

@@ -7,6 +7,7 @@
 #include "player/character/character.h"
 #include "player/control_manager.h"
 #include "playtest/foot_pilot.h"
+#include "playtest/pilot_hands.h"
 #include "playtest/runner.h"
 #include "playtest/save_shot.h"
 #include "ui/manage_dialog.h"
@@ -34,13 +35,16 @@ Playthrough::Playthrough(const PlaySettings& settings, const Opening& opening)
     : frame_seconds_(1.0f / settings.Fps),
       hands_(opening.By),
       game_(SettingsFor(settings, opening)) {
+  PlayAtKeyboard(settings.Keys);
   if (opening.Install) opening.Install();
   if (opening.Save) opening.Save();
   Await("the main menu", 10, [] { return Shown("PLAY") != nullptr; });
 }
 
 void Playthrough::Frame() {
+  MoveHands();
   game_.Loop().Frame(frame_seconds_);
+  WatchHands();
   if (const auto faults = Log::TakeFaults(); !faults.empty())
     throw CaseFailure("fault: " + faults.front());
   if (Config::MyCamera && !std::isfinite(Length(Config::MyCamera->Owner().Position()))) {
@@ -60,6 +64,7 @@ void Playthrough::Await(const std::string& what, float seconds, const std::funct
 }
 
 void Playthrough::Tap(Key key) {
+  if (PlaysAtKeyboard()) return vandrel::Tap({key, key}, [this] { Frame(); });
   for (const bool down : {true, false}) {
     Input::Post(KeyEvent{key, down});
     Frame();

@@ -63,7 +63,7 @@ void AddPlayerRig(Object& scene) {
   AddParaglider(scene);
 }
 
-void BindControls() {
+InputBindings ControlBindings() {
   using enum Key;
   InputBindings bindings{
       .Axes = {
@@ -83,8 +83,10 @@ void BindControls() {
           {.Name = "Mouse Y", .Motion = PointerMotion::Y},
           {.Name = "Mouse ScrollWheel", .Motion = PointerMotion::Wheel}}};
   if (!Config::DEBUG) bindings.Ignored = {I, O, P};
-  Input::Bind(std::move(bindings));
+  return bindings;
 }
+
+void BindControls() { Input::Bind(ControlBindings()); }
 
 void AddCharacterResources() {
   for (const CharacterRow& row : CharacterRows()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/input/bindings.h"
+
 namespace vandrel {
 
 class Object;
@@ -8,6 +10,8 @@ class Object;
 /// object, the paraglider and the on-screen controls.
 void AddPlayerRig(Object& scene);
 
+/// The keyboard's and the gamepad's axes and keys.
+InputBindings ControlBindings();
 /// Binds the keyboard and the gamepad. Call it once Config::DEBUG is set.
 void BindControls();
 

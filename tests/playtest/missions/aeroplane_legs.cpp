@@ -9,7 +9,7 @@ namespace vandrel {
 
 AeroplanePilot Depart(MissionRun& run) {
   auto pilot = run.Hire<AeroplanePilot>();
-  if (run.Script().myCheckList) run.WorkChecklist();
+  run.WorkChecklist();
   pilot.TakeOffAhead();
   return pilot;
 }
@@ -28,13 +28,18 @@ Runway FinishRunway(const MissionRun& run) {
 void Arrive(MissionRun& run, AeroplanePilot& pilot) {
   if (run.IsOver()) return;
   pilot.Land(FinishRunway(run));
-  const Vec3 middle = ReadSpot(run.Row["finish"]["at"]).Position;
-  pilot.Until(
-      "rolling to the end zone", 60, [&] { return run.Script().IsInEndTrigger; },
-      [&] {
-        HoldNoseWheel(Heading(middle - FlownAeroplane().Owner().Position()));
-        HoldThrottle(0.35f);
-      });
+  // Into the fence of light that marks the end zone, far enough to stop inside it.
+  constexpr float kWithin = 20;  // metres
+  const Pose zone = ReadSpot(run.Row["finish"]["at"]);
+  const Vec2 half = run.Row["finish"]["size"].As<Vec2>() / 2.0f - kWithin;
+  const auto inside = [&] {
+    const Vec3 at = Inverse(zone.Rotation) * (FlownAeroplane().Owner().Position() - zone.Position);
+    return std::abs(at.x) < half.x && std::abs(at.z) < half.y;
+  };
+  pilot.Until("rolling to the end zone", 60, inside, [&] {
+    HoldNoseWheel(Heading(zone.Position - FlownAeroplane().Owner().Position()));
+    HoldThrottle(0.35f);
+  });
   pilot.Stop();
 }
 

@@ -8,12 +8,12 @@
 #include "missions/scripts/emergency_landing.h"
 #include "missions/scripts/pub_main.h"
 #include "missions/scripts/razmotte.h"
-#include "platform/input.h"
 #include "player/character/character.h"
 #include "playtest/aeroplane_stick.h"
 #include "playtest/foot_pilot.h"
 #include "playtest/missions/aeroplane_legs.h"
 #include "playtest/missions/plans.h"
+#include "playtest/pilot_hands.h"
 #include "playtest/runner.h"
 
 namespace vandrel {
@@ -40,7 +40,8 @@ void DitchAfterGearFailure(MissionRun& run) {
   const auto& script = run.Script<EmergencyLanding>();
   AeroplanePilot pilot = Depart(run);
   pilot.Until(
-      "flying for Port City", 60, [&] { return script.stepWarning == 1; },
+      "flying for Port City", 60,
+      [&] { return MissionRun::MapLeadsTo() != script.DestinationPos1.Get(); },
       [&] { AeroplanePilot::SteerAt(script.DestinationPos1->Position(), {0.8f}); });
   const double turned = Time::Now() + 5;
   pilot.Until(
@@ -66,8 +67,8 @@ void FlyRingsAndStars(MissionRun& run, AeroplanePilot& pilot) {
     return star && star->IsActive() &&
            Distance(Here(), star->Position()) < Distance(Here(), ring.Position());
   };
-  for (int passed = 0; !script.isMissionOK && !run.IsOver(); ++passed) {
-    Object& ring = script.CurrentCheck->Owner();
+  for (int passed = 0; run.LitRing() && !run.IsOver(); ++passed) {
+    Object& ring = *run.LitRing();
     for (const Ref<Object>& star : {script.Star1Pos, script.Star2Pos}) {
       if (nearer(star, ring)) FlyThrough(pilot, star, {0.7f, 0});
     }
@@ -95,10 +96,10 @@ using enum Character::StatusEnum;
 FootPilot LeapOff(MissionRun& run) {
   FootPilot pilot([&run] { run.Play.Frame(); });
   run.Play.Await("the fall", 20, [&] {
-    Input::Post(PadAxisEvent{PadAxis::LeftY, 1});
+    Deflect(PadAxis::LeftY, 1);
     return Character::CurrentStatus() == Fall;
   });
-  Input::Post(PadAxisEvent{PadAxis::LeftY, 0});
+  Deflect(PadAxis::LeftY, 0);
   run.Play.Wait(1);
   run.Photograph();
   run.Play.Await("the canopy to open", 2, [&] {
@@ -133,8 +134,8 @@ void BaseJump(MissionRun& run) {
     return star && star->IsActive() &&
            Distance(at, star->Position()) < Distance(at, ring.Position());
   };
-  while (!script.isMissionOK && !run.IsOver()) {
-    const Ref<Object> ring = script.CurrentCheck->Owner();
+  while (run.LitRing() && !run.IsOver()) {
+    const Ref<Object> ring = *run.LitRing();
     for (const Ref<Object>& star : {script.Star1Pos, script.Star2Pos}) {
       if (ahead(star, *ring)) GlideThrough(run, pilot, star);
     }
@@ -238,7 +239,8 @@ void GlideIn(MissionRun& run, const std::function<Runway()>& strip) {
   AeroplanePilot pilot = Depart(run);
   FlyThrough(pilot, script.Star1Pos);
   pilot.Until(
-      "flying for Big City", 60, [&] { return script.stepWarning == 1; },
+      "flying for Big City", 60,
+      [&] { return MissionRun::MapLeadsTo() != script.DestinationPos1.Get(); },
       [&] { AeroplanePilot::SteerAt(script.DestinationPos1->Position() + kUp * 200.0f); });
   run.Photograph();
   if (run.IsOver()) return;

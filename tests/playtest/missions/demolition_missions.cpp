@@ -14,6 +14,7 @@
 #include "playtest/helicopter_pilot.h"
 #include "playtest/helicopter_stick.h"
 #include "playtest/missions/plans.h"
+#include "playtest/pilot_hands.h"
 #include "vehicles/helicopter/helicopter_physics.h"
 #include "vehicles/weapons/weapon_system.h"
 
@@ -22,18 +23,21 @@ namespace {
 
 Vec3 Here() { return FlownHelicopter().Owner().Position(); }
 
-/// The fire button, as a thumb works it: pressed for a frame when it should fire, else let go.
+/// The fire button, as a thumb works it: pressed and let go by turns while it should fire.
 class Trigger {
  public:
   void Work(bool fire) {
     const bool down = fire && !down_;
-    if (down != down_) Input::Post(KeyEvent{keys::kHelicopterAction.Pad, down});
+    Hold(keys::kHelicopterAction, down);
     down_ = down;
   }
 
  private:
   bool down_ = false;
 };
+
+/// Whether the banner sends the player back to land, as it does once the job is done.
+bool IsSentToLand() { return MissionRun::Says("! Go "); }
 
 /// Whether the pod, which looks along the nose, pitch included, has the point in its sights.
 bool InSights(Vec3 point, float range, float degrees = 5) {
@@ -50,7 +54,7 @@ void StopTheGangsters(MissionRun& run) {
   bool photographed = false;
   std::optional<double> fired;
   pilot.Until(
-      "hunting the cars", 150, [&] { return script.isMissionOK; },
+      "hunting the cars", 150, [] { return IsSentToLand(); },
       [&] {
         const DemolitionHeliCarsOne* prey = nullptr;
         for (const Ref<DemolitionHeliCarsOne>& car : script.AllDestroyObject) {
@@ -95,9 +99,9 @@ void ShootDownTheAircraft(MissionRun& run) {
   std::optional<double> damaged;
   bool photographed = false;
   pilot.Until(
-      "chasing the aircraft", 150, [&] { return script.isMissionOK; },
+      "chasing the aircraft", 150, [] { return IsSentToLand(); },
       [&] {
-        if (script.isMissionOK) return trigger.Work(false);
+        if (IsSentToLand()) return trigger.Work(false);
         const Vec3 aim = target.Aim->Position();
         const Vec3 velocity = hijacked.Owner().Forward() * hijacked.Speed();
         const Vec3 along = Normalized(Utils::ProjectXZ(hijacked.Owner().Forward()));
@@ -165,7 +169,7 @@ void ClearTheRoad(MissionRun& run) {
   bool photographed = false;
   std::optional<double> shot;
   pilot.Until(
-      "clearing the road", 240, [&] { return script.isMissionOK; },
+      "clearing the road", 240, [] { return IsSentToLand(); },
       [&] {
         const DemolitionHeliObjectOne* next = nullptr;
         for (const Ref<DemolitionHeliObjectOne>& each : script.AllDestroyObject) {

@@ -10,7 +10,6 @@
 #include "missions/scripts/race_boat.h"
 #include "missions/scripts/race_main.h"
 #include "missions/scripts/tutorial_boat.h"
-#include "platform/car_controller.h"
 #include "playtest/boat_pilot.h"
 #include "playtest/car_pilot.h"
 #include "playtest/missions/plans.h"
@@ -60,9 +59,9 @@ void SailTheCourse(MissionRun& run) {
   BoatPilot pilot = CastOff(run);
   const MissionScript& script = run.Script();
   const float flat_out = FlownBoat().maxVelocity;
-  for (int passed = 0; !run.IsOver(); ++passed) {
+  for (int passed = 0; run.LitRing() && !run.IsOver(); ++passed) {
     const Ref<Object>& star = script.Star1Pos;
-    Object& ring = script.CurrentCheck->Owner();
+    Object& ring = *run.LitRing();
     if (star && star->IsActive() &&
         Distance(BoatAt(), star->Position()) < Distance(BoatAt(), ring.Position())) {
       SailThrough(pilot, *star, flat_out);
@@ -107,10 +106,9 @@ void DriveThrough(CarPilot& pilot, Object& ring, float kmh) {
 
 void DriveTheRings(MissionRun& run) {
   auto pilot = run.Hire<CarPilot>();
-  const MissionScript& script = run.Script();
-  for (int passed = 0; !run.IsOver(); ++passed) {
+  for (int passed = 0; run.LitRing() && !run.IsOver(); ++passed) {
     if (passed == 3) run.Photograph();
-    DriveThrough(pilot, script.CurrentCheck->Owner(), 55);
+    DriveThrough(pilot, *run.LitRing(), 55);
   }
 }
 
@@ -149,7 +147,7 @@ void RaceTheCars(MissionRun& run) {
   const float lane = Dot(CarAt() - circuit.Line.front(), Normalized(Cross(kUp, ahead)));
 
   ShootTheCountdown(run);
-  run.Play.Await("the start", 15, [] { return DrivenCar().CarController->DriveEnabled; });
+  run.Play.Await("the start", 15, MissionRun::CountdownSaysGo);
   CarPilot pilot([&] { run.Play.Frame(); });
   pilot.Interrupted = [&run] { return run.IsOver(); };
   pilot.Grip = 9;  // as a racing driver dares
@@ -161,14 +159,13 @@ void RaceTheBoats(MissionRun& run) {
   const auto& race = run.Script<RaceBoat>();
   auto pilot = run.Hire<BoatPilot>();
   ShootTheCountdown(run);
-  run.Play.Await("the start", 15, [] { return FlownBoat().currentMaxVelocity > 0; });
+  run.Play.Await("the start", 15, MissionRun::CountdownSaysGo);
   const float speed = FlownBoat().currentMaxVelocity;
   for (const Ref<Object>& waypoint : race.AllWaypoints) {
-    const Ref<CheckOne>& ring = race.CurrentCheck;
-    if (ring && ring->Owner().IsActive() &&
-        Distance(ring->Owner().Position(), waypoint->Position()) < 70 &&
-        !HasPassed(*waypoint, ring->Owner().Position())) {
-      SailThrough(pilot, ring->Owner(), speed);
+    Object* ring = run.LitRing();
+    if (ring && Distance(ring->Position(), waypoint->Position()) < 70 &&
+        !HasPassed(*waypoint, ring->Position())) {
+      SailThrough(pilot, *ring, speed);
     }
     pilot.SailTo(waypoint->Position(), speed, 15);
   }
@@ -177,7 +174,7 @@ void RaceTheBoats(MissionRun& run) {
 
 void SkipTheFirstGate(MissionRun& run) {
   auto pilot = run.Hire<BoatPilot>();
-  run.Play.Await("the start", 15, [] { return FlownBoat().currentMaxVelocity > 0; });
+  run.Play.Await("the start", 15, MissionRun::CountdownSaysGo);
   SailThrough(pilot, run.Script().FirstCheck->nextCheck->Owner(), 15);
 }
 

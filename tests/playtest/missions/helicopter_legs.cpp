@@ -8,7 +8,7 @@ namespace vandrel {
 
 HelicopterPilot LiftOff(MissionRun& run) {
   auto pilot = run.Hire<HelicopterPilot>();
-  if (run.Script().myCheckList) run.WorkChecklist();
+  run.WorkChecklist();
   pilot.LiftOff(12);
   return pilot;
 }

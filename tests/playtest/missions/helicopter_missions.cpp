@@ -29,8 +29,8 @@ Vec3 Here() { return FlownHelicopter().Owner().Position(); }
 /// Each ring in turn, and the star on the way when it is nearer than the ring.
 void FlyRings(MissionRun& run, HelicopterPilot& pilot) {
   const MissionScript& script = run.Script();
-  for (int passed = 0; script.CurrentCheck->Owner().IsActive() && !run.IsOver(); ++passed) {
-    const Ref<Object> ring = script.CurrentCheck->Owner();
+  for (int passed = 0; run.LitRing() && !run.IsOver(); ++passed) {
+    const Ref<Object> ring = *run.LitRing();
     const Ref<Object>& star = script.Star1Pos;
     if (star && star->IsActive() &&
         Distance(Here(), star->Position()) < Distance(Here(), ring->Position())) {
@@ -90,7 +90,7 @@ void SteerToolOver(Vec3 point, float hang, float above) {
 
 /// The water button, whatever it shows now.
 void SetWater(HelicopterPilot& pilot, bool on) {
-  if (Config::MyControl->goActionHeliWaterBT->onOff != on) pilot.Tap(keys::kHelicopterAction.Pad);
+  if (Config::MyControl->goActionHeliWaterBT->onOff != on) pilot.Tap(keys::kHelicopterAction);
 }
 
 void FillBucket(MissionRun& run, HelicopterPilot& pilot) {
@@ -101,7 +101,7 @@ void FillBucket(MissionRun& run, HelicopterPilot& pilot) {
   pilot.HoverAt(water + kUp * 25.0f, 2);
   const float hang = SettleTool(pilot, bucket);
   pilot.Until(
-      "filling the bucket", 60, [&] { return script.myBucket->FillwaterCL >= 1; },
+      "filling the bucket", 60, [] { return MissionRun::Bar() >= 1; },
       [&] { SteerToolOver(water, hang, -1.5f); });
 }
 
@@ -109,9 +109,10 @@ void DouseFires(MissionRun& run, HelicopterPilot& pilot) {
   const auto& script = run.Script<CanadairMain>();
   const Object& bucket = script.myBucket->Owner();
   for (const Ref<CanadairFire>& fire : script.allChildren) {
-    if (script.isMissionOK || run.IsOver()) return;
+    if (MissionRun::Says("Land on the Helipad") || run.IsOver()) return;
     const Vec3 ground = fire->Owner().Position();
     const bool first = fire == script.allChildren.front();
+    const Object& flames = *fire->Owner().FindChild("FireCol");
     // It stands off to let the bucket settle, and opens it on the way in.
     const Vec3 off = ground + Normalized(Utils::ProjectXZ(Here() - ground)) * 60.0f;
     pilot.FlyTo(off + kUp * 40.0f, {40});
@@ -122,12 +123,10 @@ void DouseFires(MissionRun& run, HelicopterPilot& pilot) {
         "nearing the fire", 60, [&] { return Length(Utils::ProjectXZ(ground - Here())) < 30; },
         over);
     SetWater(pilot, true);
-    if (first)
-      pilot.Until(
-          "nearing the fire", 10, [&] { return fire->isPlayerIn; }, over);
+    if (first) pilot.Until("nearing the fire", 10, MissionRun::IsOkLit, over);
     if (first) run.Photograph();
     pilot.Until(
-        "dousing the fire", 40, [&] { return fire->isLife <= 0; }, over);
+        "dousing the fire", 40, [&] { return !flames.IsActive(); }, over);
     SetWater(pilot, false);
   }
 }
@@ -156,7 +155,7 @@ void TakeLoad(MissionRun& run, HelicopterPilot& pilot, Vec3 ground, float tall,
   pilot.HoverAt(ground + kUp * 35.0f, 2);
   const float hang = SettleTool(pilot, magnet);
   pilot.Until(
-      "lowering the magnet", 60, [&] { return script.MyAimant->isMagnet; },
+      "lowering the magnet", 60, [] { return MissionRun::Says("now go to the"); },
       [&] { SteerToolOver(ground, hang, tall - 0.3f); });
   pilot.LiftOff(20);
 }
@@ -185,9 +184,9 @@ void DeliverLoad(MissionRun& run, HelicopterPilot& pilot, Vec3 platform, bool ph
       },
       over);
   if (photograph) run.Photograph();
-  pilot.Tap(keys::kHelicopterAction.Pad);
+  pilot.Tap(keys::kHelicopterAction);
   pilot.Until(
-      "the load to be counted", 10, [&] { return script.isMissionOK; }, over);
+      "the load to be counted", 10, [] { return MissionRun::Says("Land on the Helipad"); }, over);
 }
 
 void LiftContainer(MissionRun& run) {
@@ -210,24 +209,24 @@ void BombFire(MissionRun& run, AeroplanePilot& pilot) {
   const Vec3 across = Normalized(Utils::ProjectXZ(fire - PlaneHere()));
   Vec3 from = fire - across * 450.0f + kUp * 45.0f, to = fire + across * 450.0f + kUp * 45.0f;
   const FlightStyle low{0.8f, 25};
-  for (int pass = 0; !script.isMissionOK && !run.IsOver(); ++pass) {
+  const auto out = [] { return MissionRun::Says("Go landing"); };
+  for (int pass = 0; !out() && !run.IsOver(); ++pass) {
     if (pass > 6) throw CaseFailure("the fire outlasted six passes");
     pilot.FlyAlong(from, from + (to - from) * 0.3f, low);
-    pilot.Until(
-        "reaching the fire", 30, [&] { return tank.isInFire; },
-        [&] { AeroplanePilot::SteerAlong(from, to, low); });
-    pilot.Tap(keys::kAeroplaneAction.Pad);
+    pilot.Until("reaching the fire", 30, MissionRun::IsOkLit,
+                [&] { AeroplanePilot::SteerAlong(from, to, low); });
+    pilot.Tap(keys::kAeroplaneAction);
     if (pass == 0) {
       const double shot = Time::Now() + 1.5;
       pilot.Until(
-          "dropping water", 5, [&] { return Time::Now() >= shot || !tank.isInFire; },
+          "dropping water", 5, [&] { return Time::Now() >= shot || !MissionRun::IsOkLit(); },
           [&] { AeroplanePilot::SteerAlong(from, to, low); });
       run.Photograph();
     }
     pilot.Until(
-        "dropping water", 30, [&] { return !tank.isInFire || script.isMissionOK; },
+        "dropping water", 30, [&] { return !MissionRun::IsOkLit() || out(); },
         [&] { AeroplanePilot::SteerAlong(from, to, low); });
-    if (tank.isEjectWater) pilot.Tap(keys::kAeroplaneAction.Pad);
+    if (tank.isEjectWater) pilot.Tap(keys::kAeroplaneAction);
     pilot.FlyAlong(from, to, low);
     std::swap(from, to);
   }

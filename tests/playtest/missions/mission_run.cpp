@@ -4,6 +4,8 @@
 #include "content/missions/spots.h"
 #include "content/player/controls/control_keys.h"
 #include "core/progress.h"
+#include "missions/blocks/count_down.h"
+#include "missions/blocks/rings.h"
 #include "missions/mission_one.h"
 #include "missions/spawn_one.h"
 #include "missions/vandrel.h"
@@ -15,6 +17,8 @@
 #include "playtest/missions/leftovers.h"
 #include "playtest/runner.h"
 #include "ui/dialogs/lost_gui.h"
+#include "ui/hud/map_gui.h"
+#include "ui/hud/mission_gui.h"
 #include "ui/manage_dialog.h"
 
 namespace vandrel {
@@ -95,7 +99,34 @@ void MissionRun::Begin(const std::function<int()>& choose) {
   ExpectClean(first_try_->second, started, "at its start");
 }
 
+Object* MissionRun::LitRing() const {
+  const Ref<CheckOne>& ring = script_->CurrentCheck;
+  return ring && ring->isActive && ring->Owner().IsActive() ? &ring->Owner() : nullptr;
+}
+
+const Object* MissionRun::MapLeadsTo() { return Config::MyManageDialog->myMap->Destination.Get(); }
+
+bool MissionRun::Says(std::string_view words) {
+  const MissionGui& hud = *Config::MyManageDialog->myMissionGui;
+  return hud.CanvasInstruction->IsActive() &&
+         hud.InstructionText->Text.find(words) != std::string::npos;
+}
+
+float MissionRun::Bar() { return Config::MyManageDialog->myMissionGui->progressBar->FillAmount; }
+
+bool MissionRun::IsOkLit() {
+  const MissionGui& hud = *Config::MyManageDialog->myMissionGui;
+  return hud.CanvasLabel3->IsActive() && hud.spriteLabel3->Tint != kWhite;
+}
+
+bool MissionRun::CountdownSaysGo() {
+  return std::ranges::any_of(Object::FindAll<CountDown>(), [](const CountDown* count) {
+    return count->Owner().Get<Label>()->Text == "GO";
+  });
+}
+
 void MissionRun::WorkChecklist() {
+  if (!Config::MyManageDialog->myMissionGui->CanvasChecklist->IsActive()) return;
   const bool has_cabin = Config::PlayerControl == Config::PlayerControlEnum::Airplane;
   if (has_cabin) {
     Play.Tap(keys::kDoors);

@@ -55,7 +55,22 @@ class MissionRun {
     return pilot;
   }
 
-  /// Does all of the checklist that can be done on the ground.
+  // What the screen shows, which plans go by rather than what the script keeps to itself
+
+  /// The lit ring, the one to pass now; null once there is none.
+  Object* LitRing() const;
+  /// The place that the map's arrow leads to; null when it leads nowhere.
+  static const Object* MapLeadsTo();
+  /// Whether the banner shows these words, of what it has typed so far.
+  static bool Says(std::string_view words);
+  /// How full the display's bar is, 0..1.
+  static float Bar();
+  /// Whether the display's OK light is lit.
+  static bool IsOkLit();
+  /// Whether the countdown before a race has come to its "GO".
+  static bool CountdownSaysGo();
+
+  /// Does all of the checklist that can be done on the ground, if the display shows one.
   void WorkChecklist();
   /// Marks the moment that shows best what the mission is about.
   void Photograph();

@@ -9,9 +9,13 @@
 #include "player/camera/camera_move.h"
 #include "playtest/missions/screen_trials.h"
 #include "playtest/missions/unlock_trials.h"
+#include "playtest/pilot_hands.h"
 
 namespace vandrel {
 namespace {
+
+/// The missions that teach each kind of vehicle.
+constexpr std::array kLessons{1, 6, 7, 8};
 
 PlanBook AllPlans() {
   PlanBook book;
@@ -54,6 +58,7 @@ void PlayToWin(MissionRun& run, int vehicle_id, int least_stars, Figures& figure
   figures["stars"] = stars;
   figures["seconds"] = std::lround(Time::Now() - start);
   figures["hash"] = StateHash();
+  if (PlaysAtKeyboard()) figures["key_presses"] = KeyPresses();
   if (stars < least_stars) throw CaseFailure("too few stars");
 }
 
@@ -127,6 +132,17 @@ const MissionPlans& PlansFor(const Table& mission) {
 
 std::vector<Case> MissionTrials(const PlaySettings& settings, int only_id) {
   std::vector<Case> cases;
+  if (settings.Keys) {
+    // At the keyboard a win is enough, with all three stars in the first lessons.
+    ForEachMission(only_id, [&](int id, const Table& mission) {
+      const int least_stars = std::ranges::count(kLessons, id) != 0 ? 3 : 1;
+      cases.push_back({CaseName(id, mission), [=](Figures& line) {
+                         MissionRun run(settings, id);
+                         PlayToWin(run, 0, least_stars, line);
+                       }});
+    });
+    return cases;
+  }
   if (only_id == 0 || only_id == 1) {
     cases.push_back(
         {"first-win-gamepad", [=](Figures& line) { FirstWinByGamepad(settings, line); }});

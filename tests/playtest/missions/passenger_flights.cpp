@@ -26,8 +26,8 @@ void CollectStarsAndLand(MissionRun& run) {
 void FlyRings(MissionRun& run) {
   AeroplanePilot pilot = Depart(run);
   const MissionScript& script = run.Script();
-  for (int passed = 0; !script.isMissionOK && !run.IsOver(); ++passed) {
-    Object& ring = script.CurrentCheck->Owner();
+  for (int passed = 0; run.LitRing() && !run.IsOver(); ++passed) {
+    Object& ring = *run.LitRing();
     const Ref<Object>& star = script.Star1Pos;
     if (star && Distance(Here(), star->Position()) < Distance(Here(), ring.Position())) {
       FlyThrough(pilot, star, {0.6f, 0});
@@ -63,7 +63,7 @@ void Escort(MissionRun& run) {
       "closing up", 30, [&] { return Time::Now() > settled; }, follow);
   run.Photograph();
   pilot.Until(
-      "following", 200, [&] { return script.stepFollowing == FollowMe::Phase::Released; }, follow);
+      "following", 200, [] { return MissionRun::Says("Runway is not far"); }, follow);
   Arrive(run, pilot);
 }
 
