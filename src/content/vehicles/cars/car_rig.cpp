@@ -67,7 +67,7 @@ class CarRig {
     AddPanels();
     AddDoor();
     car_->heliSplash = {"CarSplash", [size = length_](Object& root) { AddSplash(root, size); }};
-    car_->CameraPostions = {body_.AddChild("Chase", {0, 1, 0})};
+    AddViews();
   }
 
   void BuildForTheRoad() { body_.Add<WaypointDriver>(); }
@@ -126,6 +126,16 @@ class CarRig {
     SetEmissionRate(smoke, 6);
     EnableEmission(smoke, true);
     controller_.ExhaustFlame = PartsNamed(model_.Frame, "Flame")[0];
+  }
+
+  // The chase view's framing is the camera's own, the same for every car. The forward view is
+  // from just ahead of the bumper, clear of the body; the side view from behind the left door.
+  void AddViews() {
+    const Vec3 beside = length_ * Vec3(-0.9f, 0.3f, -0.5f);
+    car_->CameraPostions = {
+        body_.AddChild("Chase"),
+        body_.AddChild("ForwardView", {0, design_.HeadLamp.y + 0.15f, design_.NoseZ() + 0.1f}),
+        body_.AddChild("SideView", beside, LookRotation(-beside))};
   }
 
   void AddCockpit() {
