@@ -13,8 +13,8 @@ namespace vandrel {
 namespace {
 
 constexpr Int2 kDrawn{1280, 720};
-constexpr float kBoardingFrame = 0.4f;  ///< seconds between the pictures of the climb aboard
-constexpr int kMostBoardingFrames = 16;
+constexpr float kBoardingFrame = 0.15f;  ///< seconds between the pictures of the climb aboard
+constexpr int kMostBoardingFrames = 40;
 
 class Album {
  public:

@@ -182,33 +182,14 @@ class CarRig {
     const Vec3 start{design_.Seat.x - kCarSeatInset, design_.Ground, design_.Seat.z};
     const BoardingLayout layout{.Door = start,
                                 .Center = {0, design_.Ground, 0},
-                                .Reach = std::max(5.0f, length_ / 2 + 2.5f)};
+                                .Reach = std::max(5.0f, length_ / 2 + 2.5f),
+                                .Around = Rect{{-side, design_.TailZ()}, {side, design_.NoseZ()}}};
     auto& point =
         AddBoardingPoint<InteractionCar>(*car_, layout, body_.AddChild("Seat", design_.Seat));
     point.animatorTriggerStart = "GetInCar";
     point.animatorTriggerInterrupt = "GetOutCar";
     point.SteerAltitude = design_.Seat.y - design_.Ground;
     point.frontLeftDoor = swing;
-
-    Object& holder = *car_->goCharacterInterractiveCar;
-    const float ahead = design_.NoseZ() + 0.9f, behind = design_.TailZ() - 0.9f;
-    const auto corner = [&](const char* name, Vec3 at) -> Collider& {
-      Collider& trigger = AddBoardingTrigger(holder, name, at, 0.7f);
-      trigger.Owner().Add<InterractiveCheck>();
-      return trigger;
-    };
-    const float out = side + 0.9f, low = design_.Ground;
-    point.checkColliderFL = corner("CornerFL", {-out, low, ahead});
-    point.checkColliderFR = corner("CornerFR", {out, low, ahead});
-    point.checkColliderBL = corner("CornerBL", {-out, low, behind});
-    point.checkColliderBR = corner("CornerBR", {out, low, behind});
-    const auto chain = [](const Ref<Collider>& from, const Ref<Collider>& to) {
-      from->Owner().Get<InterractiveCheck>()->nextCheck = to;
-    };
-    chain(point.checkColliderFR, point.checkColliderFL);
-    chain(point.checkColliderBR, point.checkColliderBL);
-    chain(point.checkColliderFL, point.interactionStartCollider);
-    chain(point.checkColliderBL, point.interactionStartCollider);
   }
 
   void AddLamps() {
