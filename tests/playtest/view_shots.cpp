@@ -13,8 +13,8 @@ namespace vandrel {
 namespace {
 
 constexpr Int2 kDrawn{1280, 720};
-constexpr float kBoardingFrame = 0.15f;  ///< seconds between the pictures of the climb aboard
-constexpr int kMostBoardingFrames = 40;
+constexpr float kBoardingFrame = 0.25f;  ///< seconds between the pictures of the climb aboard
+constexpr int kMostBoardingFrames = 24;
 
 class Album {
  public:
