@@ -31,29 +31,6 @@ const SharedTexture& Scorch() {
   return picture;
 }
 
-}  // namespace
-
-Object& AddVehicleBody(Object& root, float kilograms, Vec3 size) {
-  Object& body = root.AddChild("Body");
-  body.SetLayer(PlayerVehicleLayer);
-  auto& rigid = body.Add<RigidBody>();
-  rigid.SetMass(kilograms);
-  const Vec3 squares = size * size;
-  rigid.SetInertia((squares.x + squares.y + squares.z - squares) * (kilograms / 12));
-  return body;
-}
-
-Collider& AddBoardingTrigger(Object& holder, std::string name, Vec3 position, float radius) {
-  Object& object = holder.AddChild(std::move(name), position);
-  object.SetTag(kBoardingTag);
-  auto& trigger = object.Add<SphereCollider>();
-  trigger.Radius = radius;
-  trigger.SetTrigger(true);
-  return trigger;
-}
-
-namespace {
-
 // A corner's trigger is 0.9 m clear of the stretch, so that a walk between two passes it by.
 void AddBoardingCorners(InteractiveObject& point, Object& holder, const BoardingLayout& layout) {
   constexpr float kClear = 0.9f;
@@ -80,6 +57,25 @@ void AddBoardingCorners(InteractiveObject& point, Object& holder, const Boarding
 }
 
 }  // namespace
+
+Object& AddVehicleBody(Object& root, float kilograms, Vec3 size) {
+  Object& body = root.AddChild("Body");
+  body.SetLayer(PlayerVehicleLayer);
+  auto& rigid = body.Add<RigidBody>();
+  rigid.SetMass(kilograms);
+  const Vec3 squares = size * size;
+  rigid.SetInertia((squares.x + squares.y + squares.z - squares) * (kilograms / 12));
+  return body;
+}
+
+Collider& AddBoardingTrigger(Object& holder, std::string name, Vec3 position, float radius) {
+  Object& object = holder.AddChild(std::move(name), position);
+  object.SetTag(kBoardingTag);
+  auto& trigger = object.Add<SphereCollider>();
+  trigger.Radius = radius;
+  trigger.SetTrigger(true);
+  return trigger;
+}
 
 Object& AddBoardingZone(VehiclePhysics& vehicle, const BoardingLayout& layout) {
   Object& holder = vehicle.Owner().AddChild("Boarding");

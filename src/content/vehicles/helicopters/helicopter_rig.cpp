@@ -176,8 +176,9 @@ class HelicopterRig {
   // It is boarded from the left, beside the pilot's seat. The walk goes round the tail boom, the
   // stub wings and the engines at their tips, and from behind round the nose past the wings.
   void AddDoor() {
-    const float side = std::max(design_.HalfWidth(), design_.Footprint().Max.x) + 0.8f;
-    float half = side - 0.8f;
+    const float body = std::max(design_.HalfWidth(), design_.Footprint().Max.x);
+    const float side = body + 0.8f;
+    float half = body;
     for (const LiftingSurface& surface : design_.Surfaces) {
       half = std::max(half, std::abs(surface.Tip().x));
     }
