@@ -147,6 +147,10 @@ void ControlManager::EnterVehicle() {
     myCtrlCameraHeli->SetState(0, true);
     ctrlEngineHeli->SetState(false, true);
     SetActionHeliBT(HeliButtons::Camera);
+  } else if (mode == Mode::Car) {
+    myCtrlCameraCar->SetState(0, true);
+  } else if (mode == Mode::Boat) {
+    myCtrlCameraBoat->SetState(0, true);
   }
 }
 

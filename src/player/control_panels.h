@@ -62,11 +62,13 @@ struct ControlPanels {
   Ref<CarUIPatron> patronCar;
   Ref<Object> goNosButton;  ///< the boost
   Ref<Image> imgNosCar;
+  Ref<CtrlButtonCamera> myCtrlCameraCar;
 
   Ref<Object> CanvasBoatControl;
   Ref<CtrlPadCarX> ctrlTurnBoat;
   Ref<CtrlPadCarY> ctrlGazBoat;
   Ref<CarUIPatron> patronBoat;
+  Ref<CtrlButtonCamera> myCtrlCameraBoat;
 };
 
 /// Hints that vehicles and missions show over the control that they explain.

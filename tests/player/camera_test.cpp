@@ -1,5 +1,9 @@
+#include "content/vehicles/catalogue.h"
+#include "missions/vandrel.h"
+#include "player/boarding/interactive_object.h"
 #include "player/mock_vehicles.h"
 #include "player/player_test.h"
+#include "vehicles/vehicle_manager.h"
 
 namespace vandrel {
 
@@ -64,6 +68,36 @@ TEST_F(CameraTest, AFixedViewRidesWithTheVehicleUntilItIsLeft) {
   RunFor(4);
   EXPECT_NEAR(Range(), 4.6f, 0.1f);
 }
+
+/// Seated in a vehicle of the catalogue with that id.
+class ViewKeyTest : public CameraTest, public testing::WithParamInterface<int> {};
+
+TEST_P(ViewKeyTest, GoesRoundTheViewsAndBackToTheChase) {
+  // A boat plays the world's sea and knocks.
+  Vandrel& world = *Config::MyVandrel;
+  world.audioSea = world.Owner().Add<AudioSource>();
+  world.audioHitWood = world.Owner().Add<AudioSource>();
+  Make("Catalogue", AddVehicleCatalogue);
+  Object& root =
+      Instantiate(Config::MyVehicleManager->GetVehicleFromID(GetParam()).VehicleTemplate);
+  VehiclePhysics& vehicle = *root.GetBelow<VehiclePhysics>();
+  vehicle.Owner().SetPosition({20, vehicle.SpawnYOffset, -800});
+  Player().ForceCharacterPos(vehicle.BoardingPoint());
+  ASSERT_TRUE(RunUntil(5, [] { return Config::PlayerControl != Mode::Character; }));
+  RunFor(1);
+
+  const auto& views = vehicle.CameraPostions;
+  ASSERT_GE(views.size(), 3u) << "the chase view and at least two others";
+  for (size_t view = 1; view < views.size(); ++view) {
+    hands_.Tap(Key::C);
+    EXPECT_THAT(Eye().Position(), IsNear(views[view]->Position(), 0.01f)) << "view " << view;
+  }
+  hands_.Tap(Key::C);
+  RunFor(3);
+  EXPECT_NEAR(Range(), Config::MyCamera->goalDistance, 0.3f) << "back on the chase";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKind, ViewKeyTest, testing::Values(1, 101, 201, 301));
 
 TEST_F(CameraTest, TheWorldsEdgeKillsOnlyDuringPlayAndTheCameraDriftsOff) {
   Player().ForcePositionRotation({10100, 500, 0}, kForward);

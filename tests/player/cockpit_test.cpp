@@ -73,16 +73,6 @@ TEST_F(CockpitTest, TheChecklistCanBeWorkedFromTheKeyboard) {
       << "the tower answers, and it is over";
 }
 
-TEST_F(CockpitTest, TheViewKeyGoesRoundTheViewsAndBackToTheChase) {
-  for (size_t view = 1; view < plane_->CameraPostions.size(); ++view) {
-    hands_.Tap(Key::C);
-    EXPECT_THAT(Config::MyCamera->Owner().Position(),
-                IsNear(plane_->CameraPostions[view]->Position(), 0.01f));
-  }
-  hands_.Tap(Key::C);
-  EXPECT_EQ(Controls().myCtrlCamera->State, 0);
-}
-
 TEST_F(CockpitTest, TheHorizonLeansAgainstTheBank) {
   plane_->Owner().SetPose({kUp * 200.0f, FromEuler({-10, 0, 30})});
   RunFrames(1);

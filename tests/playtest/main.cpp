@@ -17,6 +17,7 @@
 #include "playtest/traffic_trials.h"
 #include "playtest/vehicle_shots.h"
 #include "playtest/vehicle_trials.h"
+#include "playtest/view_shots.h"
 
 namespace vandrel {
 namespace {
@@ -53,6 +54,7 @@ int Run(int argc, char** argv) {
         for (const Int2 size : {Int2(960, 540), Int2(1280, 720), Int2(2560, 1080)}) {
           cases.push_back(ScreenShots(folder, settings, size));
         }
+        std::ranges::copy(ViewShots(folder, settings), std::back_inserter(cases));
         std::ranges::copy(MissionShots(folder, settings), std::back_inserter(cases));
         cases.push_back(PromoShots(folder, settings));
       })

@@ -130,11 +130,12 @@ void FlyTour(const PlaySettings& settings, Figures& figures) {
 }
 
 /// From the helipad of one spawn to that of the next, with a hover and a leg along a line between.
+const Helipad& PadOf(size_t index) {
+  return Island().HelipadNamed(kHelipads[index % kHelipads.size()]);
+}
+
 void FlyHop(const PlaySettings& settings, int id, Figures& figures) {
-  const auto pad = [](size_t index) {
-    return Island().HelipadNamed(kHelipads[index % kHelipads.size()]);
-  };
-  const Helipad from = pad(id), to = pad(id + 1);
+  const Helipad from = PadOf(id), to = PadOf(id + 1);
   Playthrough play(settings, OwningAllAt(from.At.Position));
   BoardAt(play, from.At.Position, id);
   const HelicopterPhysics& heli = FlownHelicopter();
@@ -277,8 +278,10 @@ std::pair<std::string, std::vector<RoadLeg>> BridgedTrip(const std::string& home
 
 /// Out of a car park and along the roads, over a bridge, to another car park; round in it, and
 /// back the same way to where it started.
+std::string CarParkZoneOf(int id) { return kCarParks.at(static_cast<size_t>(id - kFirstCar)); }
+
 void DriveCircuit(const PlaySettings& settings, int id, Figures& figures) {
-  const std::string home = kCarParks.at(static_cast<size_t>(id - kFirstCar));
+  const std::string home = CarParkZoneOf(id);
   const Pose place = Island().Place(home + ".car.1");
   Playthrough play(settings, OwningAllAt(place.Position));
   BoardAt(play, place.Position, id);
@@ -317,6 +320,15 @@ void DriveCircuit(const PlaySettings& settings, int id, Figures& figures) {
 }
 
 }  // namespace
+
+Vec3 HomeOf(int id) {
+  if (id < kFirstCar) return BaseOf(id).Stand;
+  if (id < static_cast<int>(Config::HeliEnum::Ecureuil)) {
+    return Island().Place(CarParkZoneOf(id) + ".car.1").Position;
+  }
+  if (id < static_cast<int>(Config::BoatEnum::JetskiSeadoo)) return PadOf(id).At.Position;
+  return BerthOf(id).Boat.Position;
+}
 
 std::vector<Case> VehicleTrials(const PlaySettings& settings, int only_id) {
   std::vector<Case> cases;

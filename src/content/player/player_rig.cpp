@@ -29,6 +29,10 @@ CameraMove& AddChaseCamera(Object& scene) {
   chase.InitDistance = 6;
   chase.CHAR.DistanceDefault = 4.6f;
   chase.CHAR.minAngle = {-10, 60};
+  // High enough to see the road over the roof of the tallest car, the van.
+  chase.CAR.DistanceDefault = 7.2f;
+  chase.CAR.AngleDefault = 13;
+  chase.CAR.VectorUP = 1.7f;
   chase.CAR.minAngle = {-6, 60};
   chase.AIRPLANE.minAngle = {-25, 60};
   return chase;

@@ -31,6 +31,31 @@ const SharedTexture& Scorch() {
   return picture;
 }
 
+// A corner's trigger is 0.9 m clear of the stretch, so that a walk between two passes it by.
+void AddBoardingCorners(InteractiveObject& point, Object& holder, const BoardingLayout& layout) {
+  constexpr float kClear = 0.9f;
+  const Rect& area = *layout.Around;
+  const float left = area.Min.x - kClear, right = area.Max.x + kClear;
+  const float ahead = area.Max.y + kClear, behind = area.Min.y - kClear, low = layout.Door.y;
+  const auto corner = [&](const char* name, float x, float z) -> Collider& {
+    Collider& trigger = AddBoardingTrigger(holder, name, {x, low, z}, 0.7f);
+    trigger.Owner().Add<InterractiveCheck>();
+    return trigger;
+  };
+  point.checkColliderFL = corner("CornerFL", left, ahead);
+  point.checkColliderFR = corner("CornerFR", right, ahead);
+  point.checkColliderBL = corner("CornerBL", left, behind);
+  point.checkColliderBR = corner("CornerBR", right, behind);
+  const auto chain = [](const Ref<Collider>& from, const Ref<Collider>& to) {
+    from->Owner().Get<InterractiveCheck>()->nextCheck = to;
+  };
+  chain(point.checkColliderFR, point.checkColliderFL);
+  chain(point.checkColliderBR, point.checkColliderBL);
+  chain(point.checkColliderFL, point.interactionStartCollider);
+  chain(point.checkColliderBL,
+        layout.RoundTheNose ? point.checkColliderFL : point.interactionStartCollider);
+}
+
 }  // namespace
 
 Object& AddVehicleBody(Object& root, float kilograms, Vec3 size) {
@@ -73,6 +98,7 @@ void FitBoardingPoint(InteractiveObject& point, VehiclePhysics& vehicle,
   point.thisVehicle = vehicle;
   point.FinalSitPos = seat;
   point.FinalOutPos = holder.AddChild("Exit", layout.Door + kUp * 0.05f);
+  if (layout.Around) AddBoardingCorners(point, holder, layout);
 }
 
 void AddGroundProbe(Object& body, const VehicleModel& model, float size, float downwash) {

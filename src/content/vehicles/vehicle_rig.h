@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "content/vehicles/vehicle_model.h"
@@ -21,6 +22,9 @@ struct BoardingLayout {
   Vec3 Center{0};       ///< of the zone in which the vehicle is offered
   float Reach = 6;      ///< its radius
   bool Afloat = false;  ///< boarding needs no walk from anywhere in the zone
+  /// The stretch of x and z that the walk to the door goes round, by its corners.
+  std::optional<Rect> Around;
+  bool RoundTheNose = false;  ///< from behind too, when a wing stands between the tail and the door
 };
 
 /// Gives `vehicle` its boarding triggers, and returns the object for its kind of boarding point.

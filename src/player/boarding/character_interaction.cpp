@@ -105,28 +105,36 @@ void CharacterInteraction::StartGoToInteraction() {
   state = State::WalkToInteraction;
   character->moveTarget = currentInteractiveObject->interactionStartCollider->Owner().Position();
   haveToSmoothRotate = 2;
-  if (const InteractionCar* car = CarPoint()) ApproachCar(*car);
+  if (currentInteractiveObject->checkColliderFL) ApproachRound(*currentInteractiveObject);
   SetVehiclesSolidToCharacter(false);
 }
 
-// Makes for the door if the car is not in the way, and otherwise for a corner that is in sight.
-void CharacterInteraction::ApproachCar(const InteractionCar& car) {
-  const Vec3 raise = kUp * 0.5f;
+// Makes for the door if the vehicle is not in the way, and otherwise for a corner that is in
+// sight. In the way is anything that a body 0.6 m wide would brush from its knees to the top of
+// its head, a wing or a tail boom too.
+void CharacterInteraction::ApproachRound(const InteractiveObject& point) {
+  constexpr float kHalfWidth = 0.3f;
   Vec3 eye = Owner().Position();
   eye.y = character->moveTarget.y;
+  const auto in_sight = [&](Vec3 goal) {
+    const Vec3 way = goal - eye;
+    return std::ranges::none_of(std::array{0.5f, 1.0f, 1.5f, 1.8f}, [&](float height) {
+      return Physics::SphereCast(eye + kUp * height, kHalfWidth, way, Length(way),
+                                 MaskOf(PlayerVehicleLayer))
+          .has_value();
+    });
+  };
 
   haveToSmoothRotate = 0;
   for (const Ref<Collider>& goal :
-       {car.interactionStartCollider, car.checkColliderFL, car.checkColliderBL, car.checkColliderFR,
-        car.checkColliderBR}) {
+       {point.interactionStartCollider, point.checkColliderFL, point.checkColliderBL,
+        point.checkColliderFR, point.checkColliderBR}) {
     character->moveTarget = goal->Owner().Position();
-    if (Physics::Linecast(eye + raise, character->moveTarget + raise, MaskOf(PlayerVehicleLayer))) {
-      continue;
-    }
-    if (goal != car.interactionStartCollider) haveToSmoothRotate = 4;
+    if (!in_sight(character->moveTarget)) continue;
+    if (goal != point.interactionStartCollider) haveToSmoothRotate = 4;
     return;
   }
-  character->moveTarget = car.checkColliderFL->Owner().Position();
+  character->moveTarget = point.checkColliderFL->Owner().Position();
 }
 
 void CharacterInteraction::ForceCharPos(InteractiveObject& point) {

@@ -50,7 +50,7 @@ class CharacterInteraction : public Component {
   void LoseVehicle();
   void DropDeadPoints();
   void OfferBestPoint();
-  void ApproachCar(const InteractionCar& car);
+  void ApproachRound(const InteractiveObject& point);
   void ReachInteraction();
   void SetOnFoot(bool on_foot);
   void StandAt(Pose pose);

@@ -24,6 +24,9 @@ class InteractiveObject : public Component {
   Ref<VehiclePhysics> thisVehicle;
   Ref<Object> FinalSitPos;
   Ref<Object> FinalOutPos;
+  /// Triggers off the corners of the vehicle, each with an InterractiveCheck, round which the
+  /// walk to the door goes; none where nothing stands in the way.
+  Ref<Collider> checkColliderFL, checkColliderFR, checkColliderBL, checkColliderBR;
 
   /// At the sound cue of the get-in animation.
   virtual void PlayInteractionAudio(Character&) {}
@@ -68,8 +71,6 @@ class InteractionCar : public VehicleSeat {
  public:
   InteractionCar() : VehicleSeat(Config::PlayerControlEnum::Car) {}
 
-  /// Triggers off the corners, each with an InterractiveCheck.
-  Ref<Collider> checkColliderFL, checkColliderFR, checkColliderBL, checkColliderBR;
   float SteerAltitude = 0;      ///< metres above the start collider at which the model ends up
   Ref<Animator> frontLeftDoor;  ///< has the states "DoorIn" and "DoorOut"
 
@@ -87,7 +88,7 @@ class InteractionBasejump : public InteractiveObject {
   Ref<MissionOne> thisMission;
 };
 
-/// On a car's corner trigger: where the walk to the door goes next.
+/// On a corner trigger: where the walk to the door goes next.
 class InterractiveCheck : public Component {
  public:
   Ref<Collider> nextCheck;

@@ -161,7 +161,8 @@ void SelectionUI::CameraSetNewTarget() {
   const float distance =
       VehcileType == Car ? 6 : std::min(fitting, VehcileType == Airplane ? 30.0f : 20.0f);
   const Vec3 target = CurrentSpawn->Owner().Position() + kUp * (VehcileType == Car ? 0.6f : 0);
-  myCamera->FlyTo(target, distance, VehcileType == Boat ? 20 : 12);
+  // A boat's camera looks down from above the boat moored across the jetty, not through its cabin.
+  myCamera->FlyTo(target, distance, VehcileType == Boat ? 32 : 12);
 }
 
 void SelectionUI::OnClickGo(bool GO) {

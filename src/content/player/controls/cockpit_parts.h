@@ -8,7 +8,8 @@ namespace vandrel {
 class Lever;
 class ToolRadio;
 
-// What the aeroplane's and the helicopter's controls have in common.
+// What the aeroplane's and the helicopter's controls have in common; the view button is the car's
+// and the boat's too.
 
 /// The nth small switch in the row above the lever, from the left.
 Anchoring LeftSwitch(int index);

@@ -1,3 +1,4 @@
+#include "content/player/controls/cockpit_parts.h"
 #include "content/player/controls/control_canvas.h"
 #include "content/player/controls/hints.h"
 #include "player/control_manager.h"
@@ -110,6 +111,7 @@ void AddCarControls(Object& group, const ControlWiring& wiring) {
   panels.goNosButton = boost.Owner();
   panels.imgNosCar = AddDial(boost.Owner(), Anchoring::Fill(Insets::All(-7)));
   panels.imgNosCar->Owner().Parent()->SetSiblingIndex(0);  // under the key
+  panels.myCtrlCameraCar = AddCameraButton(group, wiring.Camera);
 }
 
 void AddBoatControls(Object& group, const ControlWiring& wiring) {
@@ -117,6 +119,7 @@ void AddBoatControls(Object& group, const ControlWiring& wiring) {
   wiring.Panels.patronBoat = patron;
   wiring.Panels.ctrlTurnBoat = patron.ctrlPadX;
   wiring.Panels.ctrlGazBoat = patron.ctrlPadY;
+  wiring.Panels.myCtrlCameraBoat = AddCameraButton(group, wiring.Camera);
 }
 
 }  // namespace vandrel

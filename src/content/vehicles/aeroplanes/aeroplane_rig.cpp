@@ -253,15 +253,24 @@ class AeroplaneRig {
         body_.AddChild("WingView", beside, LookRotation(-beside))};
   }
 
-  // It is boarded from the left, ahead of the wing and clear of the hull.
+  // It is boarded from the left, ahead of the wing and clear of the hull. On land the walk goes
+  // round the wings and the tail, and from behind round the nose, since the wing stands between.
   void AddDoor() {
     const float middle = (design_.NoseZ() + design_.TailZ()) / 2;
     const Vec3 door{-design_.HalfWidth() - 1.1f, gear_.Ground,
                     std::max(design_.Seat.z, design_.Wings.front().Root().z + 0.9f)};
+    float half = design_.HalfWidth();
+    for (const auto* surfaces : {&design_.Wings, &design_.Fins}) {
+      for (const LiftingSurface& surface : *surfaces) half = std::max(half, surface.Tip().x);
+    }
+    const Rect plan{{-half, design_.TailZ()}, {half, design_.NoseZ() + 0.3f}};  // and its spinner
+    const bool afloat = design_.IsSeaplane();
     const BoardingLayout layout{.Door = door,
-                                .Center = {0, gear_.Ground, design_.IsSeaplane() ? 0 : middle},
-                                .Reach = design_.IsSeaplane() ? kSeaplaneReach : size_ / 2 + 3,
-                                .Afloat = design_.IsSeaplane()};
+                                .Center = {0, gear_.Ground, afloat ? 0 : middle},
+                                .Reach = afloat ? kSeaplaneReach : size_ / 2 + 3,
+                                .Afloat = afloat,
+                                .Around = afloat ? std::nullopt : std::optional(plan),
+                                .RoundTheNose = true};
     AddBoardingPoint<InteractionAirplane>(plane_, layout,
                                           model_.Frame.AddChild("Seat", design_.Seat));
   }

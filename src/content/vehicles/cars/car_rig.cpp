@@ -67,7 +67,7 @@ class CarRig {
     AddPanels();
     AddDoor();
     car_->heliSplash = {"CarSplash", [size = length_](Object& root) { AddSplash(root, size); }};
-    car_->CameraPostions = {body_.AddChild("Chase", {0, 1, 0})};
+    AddViews();
   }
 
   void BuildForTheRoad() { body_.Add<WaypointDriver>(); }
@@ -128,6 +128,16 @@ class CarRig {
     controller_.ExhaustFlame = PartsNamed(model_.Frame, "Flame")[0];
   }
 
+  // The chase view's framing is the camera's own, the same for every car. The forward view is
+  // from just ahead of the bumper, clear of the body; the side view from behind the left door.
+  void AddViews() {
+    const Vec3 beside = length_ * Vec3(-0.9f, 0.3f, -0.5f);
+    car_->CameraPostions = {
+        body_.AddChild("Chase"),
+        body_.AddChild("ForwardView", {0, design_.HeadLamp.y + 0.15f, design_.NoseZ() + 0.1f}),
+        body_.AddChild("SideView", beside, LookRotation(-beside))};
+  }
+
   void AddCockpit() {
     Object& trail = body_.AddChild("SpeedTrail", {0, design_.RoofY() / 2, design_.TailZ()},
                                    AngleAxis(180, kUp));
@@ -172,33 +182,14 @@ class CarRig {
     const Vec3 start{design_.Seat.x - kCarSeatInset, design_.Ground, design_.Seat.z};
     const BoardingLayout layout{.Door = start,
                                 .Center = {0, design_.Ground, 0},
-                                .Reach = std::max(5.0f, length_ / 2 + 2.5f)};
+                                .Reach = std::max(5.0f, length_ / 2 + 2.5f),
+                                .Around = Rect{{-side, design_.TailZ()}, {side, design_.NoseZ()}}};
     auto& point =
         AddBoardingPoint<InteractionCar>(*car_, layout, body_.AddChild("Seat", design_.Seat));
     point.animatorTriggerStart = "GetInCar";
     point.animatorTriggerInterrupt = "GetOutCar";
     point.SteerAltitude = design_.Seat.y - design_.Ground;
     point.frontLeftDoor = swing;
-
-    Object& holder = *car_->goCharacterInterractiveCar;
-    const float ahead = design_.NoseZ() + 0.9f, behind = design_.TailZ() - 0.9f;
-    const auto corner = [&](const char* name, Vec3 at) -> Collider& {
-      Collider& trigger = AddBoardingTrigger(holder, name, at, 0.7f);
-      trigger.Owner().Add<InterractiveCheck>();
-      return trigger;
-    };
-    const float out = side + 0.9f, low = design_.Ground;
-    point.checkColliderFL = corner("CornerFL", {-out, low, ahead});
-    point.checkColliderFR = corner("CornerFR", {out, low, ahead});
-    point.checkColliderBL = corner("CornerBL", {-out, low, behind});
-    point.checkColliderBR = corner("CornerBR", {out, low, behind});
-    const auto chain = [](const Ref<Collider>& from, const Ref<Collider>& to) {
-      from->Owner().Get<InterractiveCheck>()->nextCheck = to;
-    };
-    chain(point.checkColliderFR, point.checkColliderFL);
-    chain(point.checkColliderBR, point.checkColliderBL);
-    chain(point.checkColliderFL, point.interactionStartCollider);
-    chain(point.checkColliderBL, point.interactionStartCollider);
   }
 
   void AddLamps() {

@@ -173,12 +173,21 @@ class HelicopterRig {
                             body_.AddChild("SideView", beside, LookRotation(-beside))};
   }
 
-  // It is boarded from the left, beside the pilot's seat.
+  // It is boarded from the left, beside the pilot's seat. The walk goes round the tail boom, the
+  // stub wings and the engines at their tips, and from behind round the nose past the wings.
   void AddDoor() {
-    const float side = std::max(design_.HalfWidth(), design_.Footprint().Max.x) + 0.8f;
+    const float body = std::max(design_.HalfWidth(), design_.Footprint().Max.x);
+    const float side = body + 0.8f;
+    float half = body;
+    for (const LiftingSurface& surface : design_.Surfaces) {
+      half = std::max(half, std::abs(surface.Tip().x));
+    }
+    for (const RotorDesign& rotor : design_.Rotors) half = std::max(half, std::abs(rotor.At.x));
     const BoardingLayout layout{.Door = {-side, design_.Ground, design_.Seat.z},
                                 .Center = {0, design_.Ground, 0},
-                                .Reach = std::max(7.5f, design_.NoseZ() + 3)};
+                                .Reach = std::max(7.5f, design_.NoseZ() + 3),
+                                .Around = Rect{{-half, design_.TailZ()}, {half, design_.NoseZ()}},
+                                .RoundTheNose = half > side};
     AddBoardingPoint<InteractionHelicopter>(heli_, layout, body_.AddChild("Seat", design_.Seat));
   }
 
