@@ -129,8 +129,15 @@ TEST_F(StorageTest, AFullDiskIsReportedAndTheSaveIsTriedAgain) {
 
 TEST_F(StorageTest, EachDamagedFileIsSetAsideAndTheSaveBeforeItIsUsed) {
   const std::vector<std::string> damage = {
-      "",    "{\"coins\": 2",    std::string(64, '\0'),      "\xff\xfe junk",
-      "[1]", "{\"coins\": [2]}", "{\"coins\": 99999999999}", std::string(100000, '[')};
+      "",
+      "{\"coins\": 2",
+      std::string(64, '\0'),
+      "\xff\xfe junk",
+      "[1]",
+      "{\"coins\": [2]}",
+      "{\"coins\": 99999999999}",
+      std::string(100000, '['),
+      "{\"coins\": 3, \"long\": \"" + std::string(9 << 20, 'x') + "\"}"};
   for (const std::string& bytes : damage) {
     SaveCoins(1);
     SaveCoins(2);

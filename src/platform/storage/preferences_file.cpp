@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/encoding.h"
 #include "platform/log.h"
 
 namespace vandrel {
@@ -20,7 +21,15 @@ bool Fits(const Json& value) {
          value.get<double>() <= std::numeric_limits<Number>::max();
 }
 
+/// A save is one flat object of a few kilobytes, and the promotion list that it keeps.
+constexpr JsonBounds kSaveBounds{.MostBytes = size_t{8} << 20, .MostDepth = 1};
+
 std::optional<PreferenceValues> Parse(const std::string& text) {
+  try {
+    CheckJsonBounds(text, kSaveBounds);
+  } catch (const std::invalid_argument&) {
+    return std::nullopt;
+  }
   const Json json = Json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (!json.is_object()) return std::nullopt;
   PreferenceValues values;
