@@ -64,6 +64,7 @@ class Table {
     return Has(key) ? (*this)[key].As<T>() : fallback;
   }
 
+  /// Always finite, and never rounded to infinity.
   float Float(float low = -kInfinity, float high = kInfinity) const;
   int Int(int low, int high) const;
 
@@ -75,6 +76,13 @@ class Table {
 
   /// For the rules that only the caller knows: `row.Refuse("an id that no other row has")`.
   [[noreturn]] void Refuse(std::string_view expected) const;
+
+  /// Throws a TableError for the first key of a loaded file that no reader has asked for, in an
+  /// entry that they read: a misspelt key would otherwise leave its value at the default. Called
+  /// once every table of a scene has been read; what was asked adds up over every load of a file.
+  static void RefuseUnasked();
+
+  struct Reading;
 
  private:
   struct Node;

@@ -48,7 +48,14 @@ std::vector<MissionOne*> AddMissions(Object& parent, Object& map_icons) {
   std::vector<MissionOne*> missions;
   for (const Table& row : MissionTables()) {
     const int id = static_cast<int>(missions.size()) + 1;
-    if (id > Config::NbMission && !Config::DEBUG) break;
+    if (id > Config::NbMission && !Config::DEBUG) {
+      // Read all the same, so that a broken table of theirs stops every start.
+      Object& unplayed = parent.AddChild("Unplayed");
+      Define(AddSpawn(unplayed, row["spawn"]).Owner().Add<MissionOne>(), row);
+      Rehearse(MissionStage(row), unplayed);
+      unplayed.DestroyNow();
+      continue;
+    }
 
     SpawnOne& spawn = AddSpawn(parent, row["spawn"]);
     auto& mission = spawn.Owner().Add<MissionOne>();
