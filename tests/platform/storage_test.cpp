@@ -123,6 +123,8 @@ TEST_F(StorageTest, AFullDiskIsReportedAndTheSaveIsTriedAgain) {
     EXPECT_FALSE(saved);
     EXPECT_EQ(DataFolder::Read("preferences.json"), old_file);
   }
+  EXPECT_EQ(Preferences::TakeSaveTrouble(), "the disk is full");
+  EXPECT_EQ(Preferences::TakeSaveTrouble(), std::nullopt) << "once for each kind";
   EXPECT_TRUE(Preferences::Save());
   EXPECT_THAT(*DataFolder::Read("preferences.json"), testing::HasSubstr("xxx"));
 }
@@ -160,6 +162,32 @@ TEST_F(StorageTest, TheGameStartsWithNoGoodCopyAndWithNoUsableFolder) {
   Preferences::SetInt("coins", 5);
   EXPECT_FALSE(Preferences::Save());
   EXPECT_EQ(Preferences::GetInt("coins"), 5);
+  EXPECT_EQ(Preferences::TakeSaveTrouble(), "the data folder cannot be written to");
+}
+
+TEST_F(StorageTest, ADraftIsNeverWrittenThroughALink) {
+  SaveCoins(1);
+  const fs::path outside = root_ / "outside.json";
+  std::ofstream(outside) << "theirs";
+  fs::create_symlink(outside, folder_ / ".preferences.json.tmp");
+  fs::create_symlink(outside, folder_ / ".preferences.previous.json.tmp");
+  SaveCoins(2);
+  EXPECT_EQ(LoadCoins(), 2);
+  EXPECT_FALSE(fs::is_symlink(folder_ / "preferences.json"));
+  EXPECT_FALSE(fs::is_symlink(folder_ / "preferences.previous.json"));
+  std::ifstream kept(outside);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "theirs");
+}
+
+TEST_F(StorageTest, TwoGamesNeverShareAFolder) {
+  {
+    const Storage first(folder_);
+    EXPECT_THAT([&] { const Storage second(folder_); },
+                testing::ThrowsMessage<FolderInUse>(
+                    testing::EndsWith("data is in use by another copy of the game")));
+    EXPECT_THAT(DataFolder::List(), IsEmpty()) << "the lock file is not one of the game's";
+  }
+  EXPECT_NO_THROW(const Storage again(folder_));
 }
 
 TEST_F(StorageTest, FilesStayInsideTheFolderOnBothBackEnds) {

@@ -16,7 +16,7 @@ class FileStore {
 
   virtual bool Exists(const std::string& name) const = 0;
   virtual std::optional<std::string> Read(const std::string& name) const = 0;
-  /// All or nothing, and durable once it returns true.
+  /// All or nothing, and durable once it returns true. A failure leaves its reason in `errno`.
   virtual bool Write(const std::string& name, std::string_view bytes) = 0;
   virtual bool Rename(const std::string& from, const std::string& to) = 0;
   virtual bool Delete(const std::string& name) = 0;

@@ -1,5 +1,8 @@
 #include "platform/storage/preferences_file.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <limits>
 
 #include <nlohmann/json.hpp>
@@ -47,6 +50,24 @@ std::optional<PreferenceValues> Parse(const std::string& text) {
   return values;
 }
 
+/// What a player can do something about, from the reason that a write left in errno.
+std::string Kind(int reason) {
+  switch (reason) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return "the disk is full";
+    case EROFS:
+    case EACCES:
+    case EPERM:
+    case ENOENT:
+    case ENOTDIR:
+      return "the data folder cannot be written to";
+    default:
+      return std::strerror(reason);
+  }
+}
+
 std::string Print(const PreferenceValues& values) {
   Json json = Json::object();
   for (const auto& [key, value] : values) {
@@ -67,13 +88,23 @@ bool PreferencesFile::Save(const PreferenceValues& values) {
   if (values == saved_) return true;
   if (blocked_) {
     Log::Error("Cannot save the preferences: a damaged file is in the way");
-    return false;
+    return Fail("a damaged save is in the way");
   }
   // The spare comes from memory, so damage to the main file since the load cannot spread to it.
-  if (saved_ && !files_.Write(kSpareFile, Print(*saved_))) return false;
-  if (!files_.Write(kMainFile, Print(values))) return false;
+  if (saved_ && !files_.Write(kSpareFile, Print(*saved_))) return Fail(Kind(errno));
+  if (!files_.Write(kMainFile, Print(values))) return Fail(Kind(errno));
   saved_ = values;
   return true;
+}
+
+bool PreferencesFile::Fail(std::string reason) {
+  if (std::ranges::find(troubles_, reason) == troubles_.end()) troubles_.push_back(reason);
+  return false;
+}
+
+std::optional<std::string> PreferencesFile::TakeTrouble() {
+  if (told_ == troubles_.size()) return std::nullopt;
+  return troubles_[told_++];
 }
 
 std::optional<PreferenceValues> PreferencesFile::ReadOrSetAside(const std::string& name) {

@@ -116,4 +116,6 @@ void Preferences::DeleteAll() { Values().clear(); }
 
 bool Preferences::Save() { return Current()->File.Save(Values()); }
 
+std::optional<std::string> Preferences::TakeSaveTrouble() { return Current()->File.TakeTrouble(); }
+
 }  // namespace vandrel
