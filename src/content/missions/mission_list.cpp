@@ -37,8 +37,12 @@ void Rehearse(const Template& stage, Object& asleep) {
 }  // namespace
 
 std::vector<Table> MissionTables() {
+  const Table order = Table::Load("missions/order.json");
+  if (order.Rows().size() < Config::NbMission) {
+    order.Refuse(fmt::format("the files of at least {} missions", Config::NbMission));
+  }
   std::vector<Table> tables;
-  for (const std::string& file : Table::Load("missions/order.json").ListOf<std::string>()) {
+  for (const std::string& file : order.ListOf<std::string>()) {
     tables.push_back(Table::Load("missions/" + file + ".json"));
   }
   return tables;
