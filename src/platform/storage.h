@@ -45,6 +45,8 @@ class DataFolder {
   /// All or nothing: a failure is logged and leaves the old file whole.
   static bool Write(std::string_view name, std::string_view bytes);
   static bool Delete(std::string_view name);
+  /// Moves a damaged file out of the way, never overwriting another, and returns its new name.
+  static std::optional<std::string> SetAside(std::string_view name);
   /// Sorted names that match `pattern`, with the wildcards * and ?.
   static std::vector<std::string> List(const std::string& pattern = "*");
 };

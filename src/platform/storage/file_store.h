@@ -23,6 +23,10 @@ class FileStore {
   virtual std::vector<std::string> Names() const = 0;
 };
 
+/// Renames a damaged file to one that nothing reads, such as "notes.damaged-2.json", and returns
+/// that name; nothing when it cannot be moved.
+std::optional<std::string> SetAside(FileStore& files, const std::string& name);
+
 std::unique_ptr<FileStore> MakeDiskStore(const std::filesystem::path& folder);
 std::unique_ptr<FileStore> MakeMemoryStore();
 

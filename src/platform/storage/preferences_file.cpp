@@ -111,12 +111,8 @@ std::optional<PreferenceValues> PreferencesFile::ReadOrSetAside(const std::strin
   if (!files_.Exists(name)) return std::nullopt;
   if (auto values = Parse(files_.Read(name).value_or(""))) return values;
 
-  std::string aside;
-  for (int number = 1; aside.empty() || files_.Exists(aside); ++number) {
-    aside = fmt::format("preferences.damaged-{}.json", number);
-  }
-  if (files_.Rename(name, aside)) {
-    Log::Warning("{} is damaged and was set aside as {}", name, aside);
+  if (const std::optional<std::string> aside = SetAside(files_, name)) {
+    Log::Warning("{} is damaged and was set aside as {}", name, *aside);
   } else {
     Log::Warning("{} is damaged and cannot be set aside", name);
     blocked_ = true;
