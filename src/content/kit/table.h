@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -67,6 +68,19 @@ class Table {
   /// Always finite, and never rounded to infinity.
   float Float(float low = -kInfinity, float high = kInfinity) const;
   int Int(int low, int high) const;
+
+  /// A number that may be left out, held to the same range as one that may not.
+  template <class T>
+  T Or(std::string_view key, T fallback, std::type_identity_t<T> low,
+       std::type_identity_t<T> high) const {
+    static_assert(std::is_same_v<T, float> || std::is_same_v<T, int>);
+    if (!Has(key)) return fallback;
+    if constexpr (std::is_same_v<T, int>) {
+      return (*this)[key].Int(low, high);
+    } else {
+      return (*this)[key].Float(low, high);
+    }
+  }
 
   /// The enumerator whose place in `names` is that of this text.
   template <class Enum>

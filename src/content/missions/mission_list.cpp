@@ -20,9 +20,9 @@ void Define(MissionOne& mission, const Table& row) {
   mission.Airport = row["zone"].Choice<Config::AirportEnum>({"city", "nuclear", "campaign",
                                                              "desert", "port", "island", "church",
                                                              "lake", "japan", "middle", "track"});
-  mission.MaxSpeed = row.Or("max_speed", 0.0f);
-  mission.Palier3Stars = row.Or("three_stars", 0.0f);
-  mission.Palier2Stars = row.Or("two_stars", 0.0f);
+  mission.MaxSpeed = row.Or("max_speed", 0.0f, 0, 150);  // m/s
+  mission.Palier3Stars = row.Or("three_stars", 0.0f, 0, 10'000);
+  mission.Palier2Stars = row.Or("two_stars", 0.0f, 0, 10'000);
   mission.HideGrass = row.Or("hide_grass", false);
   mission.HideTraffic = row.Or("hide_traffic", false);
 }

@@ -16,6 +16,7 @@ void ReadBoats(std::string_view text) {
     row.Or("paint", kWhite);
     row.Or("grip", Curve());
     row.Or("bow", Vec3());
+    row.Or("crew", 1, 1, 12);
   }
 }
 
@@ -28,6 +29,7 @@ TEST(Table, ABrokenOneNamesTheFileTheEntryAndWhatWasExpected) {
       {R"({"boats": [{"mass": 200, "paint": "#12345g"}]})", "boats[0].paint: expected a colour"},
       {R"({"boats": [{"mass": 200, "grip": [[1, 0], [1, 1]]}]})", "keys that rise in x"},
       {R"({"boats": {}})", "boats: expected a list"},
+      {R"({"boats": [{"mass": 200, "crew": 40}]})", "crew: expected a whole number from 1 to 12"},
       {R"({"boats": [{"mass": 1e39}]})", "boats[0].mass: expected a finite number, found 1e+39"},
       {R"({"boats": [{"mass": 200, "bow": [0, -1e39, 0]}]})", "bow[1]: expected a finite number"},
       {R"({"boats": [{"mass": 200, "grip": [[0, 1], [1e39, 1]]}]})", "expected a finite number"},
