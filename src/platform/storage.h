@@ -15,7 +15,8 @@ namespace vandrel {
 class FolderInUse : public std::runtime_error {
  public:
   explicit FolderInUse(const std::filesystem::path& folder)
-      : std::runtime_error(folder.string() + " is in use by another copy of the game") {}
+      : std::runtime_error("the data folder " + folder.string() +
+                           " is in use by another copy of the game") {}
 };
 
 /// Opens a data folder and loads its preferences; saves them again when it ends. There is one at a
