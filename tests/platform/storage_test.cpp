@@ -165,6 +165,20 @@ TEST_F(StorageTest, TheGameStartsWithNoGoodCopyAndWithNoUsableFolder) {
   EXPECT_EQ(Preferences::TakeSaveTrouble(), "the data folder cannot be written to");
 }
 
+TEST_F(StorageTest, ASaveTooLargeToLoadAgainIsNotWritten) {
+  SaveCoins(1);
+  {
+    const Storage storage(folder_);
+    Preferences::SetInt("coins", 2);
+    Preferences::SetString("long", std::string(9 << 20, 'x'));
+    EXPECT_FALSE(Preferences::Save());
+    EXPECT_EQ(Preferences::TakeSaveTrouble(), "the save has grown too large");
+  }
+  EXPECT_EQ(LoadCoins(), 1);
+  const Storage storage(folder_);
+  EXPECT_THAT(DataFolder::List("*damaged*"), IsEmpty());
+}
+
 TEST_F(StorageTest, ADraftIsNeverWrittenThroughALink) {
   SaveCoins(1);
   const fs::path outside = root_ / "outside.json";

@@ -90,9 +90,15 @@ bool PreferencesFile::Save(const PreferenceValues& values) {
     Log::Error("Cannot save the preferences: a damaged file is in the way");
     return Fail("a damaged save is in the way");
   }
+  const std::string text = Print(values);
+  if (text.size() > kSaveBounds.MostBytes) {
+    Log::Error("Cannot save the preferences: {} bytes would be refused at the next start",
+               text.size());
+    return Fail("the save has grown too large");
+  }
   // The spare comes from memory, so damage to the main file since the load cannot spread to it.
   if (saved_ && !files_.Write(kSpareFile, Print(*saved_))) return Fail(Kind(errno));
-  if (!files_.Write(kMainFile, Print(values))) return Fail(Kind(errno));
+  if (!files_.Write(kMainFile, text)) return Fail(Kind(errno));
   saved_ = values;
   return true;
 }
