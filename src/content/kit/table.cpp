@@ -72,6 +72,24 @@ Registry& Loaded() {
 
 }  // namespace
 
+/// Keeps what was asked of each reading, and lets its file go. A reading is done with once no
+/// table of it is left, or when `all` are.
+void Table::Fold(bool all) {
+  Registry& registry = Loaded();
+  std::erase_if(registry.Unfolded, [&](const std::shared_ptr<Reading>& reading) {
+    if (!all && reading->Root.use_count() > 1) return false;
+    const std::scoped_lock hold(reading->Lock);
+    std::map<std::string, EntryKeys>& file = registry.Files[reading->File];
+    for (const auto& [object, asked] : reading->Objects) {
+      EntryKeys& entry = file[asked.Entry];
+      entry.Present.clear();
+      for (const auto& field : object->items()) entry.Present.push_back(field.key());
+      entry.Asked.insert(asked.Keys.begin(), asked.Keys.end());
+    }
+    return true;
+  });
+}
+
 struct Table::Node {
   Node Below(const Json& value, const std::string& step) const {
     return {{Value, &value}, File, Entry + step, Reading};
@@ -104,6 +122,7 @@ Table Table::Load(const std::string& name) {
   text << file.rdbuf();
   Table table = Parse(text.view(), name);
   const std::scoped_lock hold(Loaded().Lock);
+  Fold(false);
   Loaded().Unfolded.push_back(table.node_->Reading);
   return table;
 }
@@ -126,16 +145,7 @@ Table Table::Parse(std::string_view text, const std::string& name) {
 void Table::RefuseUnasked() {
   Registry& registry = Loaded();
   const std::scoped_lock hold(registry.Lock);
-  for (const std::shared_ptr<Reading>& reading : std::exchange(registry.Unfolded, {})) {
-    const std::scoped_lock hold_reading(reading->Lock);
-    std::map<std::string, EntryKeys>& file = registry.Files[reading->File];
-    for (const auto& [object, asked] : reading->Objects) {
-      EntryKeys& entry = file[asked.Entry];
-      entry.Present.clear();
-      for (const auto& field : object->items()) entry.Present.push_back(field.key());
-      entry.Asked.insert(asked.Keys.begin(), asked.Keys.end());
-    }
-  }
+  Fold(true);
   for (const auto& [file, entries] : registry.Files) {
     for (const auto& [entry, keys] : entries) {
       for (const std::string& key : keys.Present) {

@@ -102,6 +102,8 @@ class Table {
   struct Node;
 
   explicit Table(Node node);
+  /// With the list of readings held.
+  static void Fold(bool all);
   size_t IndexIn(std::initializer_list<std::string_view> names) const;
 
   std::shared_ptr<const Node> node_;
