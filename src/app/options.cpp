@@ -38,7 +38,7 @@ constexpr size_t kRoomForNames = 64;
 std::filesystem::path ParseDataFolder(const std::string& text) {
   const auto refuse = [](const std::string& why) { throw CLI::ValidationError("--data-dir", why); };
   if (text.empty()) refuse("expected a folder, found an empty name");
-  const std::filesystem::path folder(text);
+  std::filesystem::path folder(text);
   if (text.size() > PATH_MAX - kRoomForNames) {
     refuse(fmt::format("expected a path of at most {} bytes, found {}", PATH_MAX - kRoomForNames,
                        text.size()));

@@ -13,6 +13,7 @@ namespace {
 std::variant<Options, int> Parse(std::vector<std::string> words) {
   words.insert(words.begin(), "vandrel");
   std::vector<const char*> argv;
+  argv.reserve(words.size());
   for (const std::string& word : words) argv.push_back(word.c_str());
   return ParseOptions(static_cast<int>(argv.size()), argv.data());
 }

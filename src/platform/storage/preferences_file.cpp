@@ -103,7 +103,7 @@ bool PreferencesFile::Save(const PreferenceValues& values) {
   return true;
 }
 
-bool PreferencesFile::Fail(std::string reason) {
+bool PreferencesFile::Fail(const std::string& reason) {
   if (std::ranges::find(troubles_, reason) == troubles_.end()) troubles_.push_back(reason);
   return false;
 }

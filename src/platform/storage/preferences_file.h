@@ -26,7 +26,7 @@ class PreferencesFile {
 
  private:
   std::optional<PreferenceValues> ReadOrSetAside(const std::string& name);
-  bool Fail(std::string reason);
+  bool Fail(const std::string& reason);
 
   FileStore& files_;
   std::optional<PreferenceValues> saved_;  ///< what the main file is known to hold
