@@ -33,15 +33,19 @@ void InstallDesktopServices(const GameSettings& settings) {
 
 }  // namespace
 
-Game::Game(const GameSettings& settings)
-    : storage_(settings.DataFolder ? Storage(*settings.DataFolder) : Storage()),
-      runtime_(settings.Engine) {
+Game::Game(const GameSettings& settings) : runtime_(settings.Engine) {
   Config::DEBUG = settings.Developer;
   // Start-up work is once for each game: what the last one made went with its objects.
   Config::isInitailzed = false;
   if (settings.Display) {
     window_ = Runtime::Install<Window>(*settings.Display);
     Runtime::Install<Graphics>(MakeGlRenderer());
+  }
+  // Only once the window is open, so that a start with no display leaves no folder behind.
+  if (settings.DataFolder) {
+    storage_.emplace(*settings.DataFolder);
+  } else {
+    storage_.emplace();
   }
   if (settings.Sound) Runtime::Install<AudioSystem>(OpenSpeakers());
   InstallDesktopServices(settings);

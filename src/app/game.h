@@ -22,7 +22,8 @@ struct GameSettings {
 /// The whole game, ready to enter its first scene.
 class Game {
  public:
-  /// Throws for a broken table, or a window that cannot be opened.
+  /// Throws for a broken table, a window that cannot be opened, or a data folder that another game
+  /// holds.
   explicit Game(const GameSettings& settings);
   ~Game();
 
@@ -32,7 +33,7 @@ class Game {
   Runtime& Loop() { return runtime_; }
 
  private:
-  Storage storage_;  ///< outlives the objects, which may save as they go
+  std::optional<Storage> storage_;  ///< outlives the objects, which may save as they go
   Runtime runtime_;
   Ref<Window> window_;
 };

@@ -1,6 +1,7 @@
 #include "app/options.h"
 
 #include <charconv>
+#include <climits>
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -31,6 +32,34 @@ Int2 ParseSize(std::string_view text) {
                             kSmallestSize.y, kLargestSize.x, kLargestSize.y, text));
 }
 
+/// Room left in a path for the names that the game keeps in the folder.
+constexpr size_t kRoomForNames = 64;
+
+std::filesystem::path ParseDataFolder(const std::string& text) {
+  const auto refuse = [](const std::string& why) { throw CLI::ValidationError("--data-dir", why); };
+  if (text.empty()) refuse("expected a folder, found an empty name");
+  std::filesystem::path folder(text);
+  if (text.size() > PATH_MAX - kRoomForNames) {
+    refuse(fmt::format("expected a path of at most {} bytes, found {}", PATH_MAX - kRoomForNames,
+                       text.size()));
+  }
+  for (const std::filesystem::path& part : folder) {
+    if (part.native().size() > NAME_MAX) {
+      refuse(fmt::format("expected names of at most {} bytes, found one of {}", NAME_MAX,
+                         part.native().size()));
+    }
+  }
+  // The nearest part of it that exists must be a folder, in which the rest can be made.
+  std::error_code error;
+  for (std::filesystem::path made = folder; !made.empty(); made = made.parent_path()) {
+    if (!std::filesystem::exists(made, error)) continue;
+    if (!std::filesystem::is_directory(made, error))
+      refuse("expected a folder, found a file: " + made.string());
+    break;
+  }
+  return folder;
+}
+
 uint64_t ParseSeed(const std::string& text) {
   if (const auto seed = WholeNumber<uint64_t>(text)) return *seed;
   throw CLI::ValidationError("--seed", "expected a whole number, found " + text);
@@ -47,7 +76,7 @@ std::variant<Options, int> ParseOptions(int argc, const char* const* argv) {
 
   command.set_version_flag("--version", "Vandrel " VANDREL_VERSION);
   add("--data-dir", "DIR", "Keep saves and settings here",
-      [&](const std::string& text) { options.DataFolder = text; });
+      [&](const std::string& text) { options.DataFolder = ParseDataFolder(text); });
   add("--size", "WxH", "The window's size in pixels",
       [&](const std::string& text) { options.Size = ParseSize(text); });
   command.add_flag("--fullscreen", options.Fullscreen, "Fill the screen");

@@ -83,7 +83,8 @@ class Config {
   static inline bool DEBUG = false;  ///< developer mode; set from the command line before the start
   static inline bool UNLOCKALL = false;  ///< the developer screen opens every vehicle and character
   static constexpr int NbMission = 20;
-  static constexpr int NbStars = 150;
+  static constexpr int NbCharacter = 8;
+  static constexpr int NbStars = 150;     ///< three for each mission, and the hidden ones
   static constexpr int constLowFps = 24;  ///< a second with fewer frames counts as slow
   static constexpr float TwoPi = 6.2831855f;
   static constexpr float ActiveWaitCoroutineHz = 0.5f;  ///< seconds between a mission's polls

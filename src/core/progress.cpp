@@ -1,5 +1,9 @@
 #include "core/progress.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 #include "core/config.h"
 #include "platform/storage.h"
 
@@ -8,8 +12,9 @@ namespace {
 
 std::string MissionKey(int id) { return fmt::format("mission_{}", id); }
 
+/// A balance stops at the ends of its range rather than wrapping round to the other end.
 void Gain(int& balance, const char* key, int amount) {
-  balance += amount;
+  balance = static_cast<int>(std::clamp<int64_t>(int64_t{balance} + amount, INT_MIN, INT_MAX));
   Preferences::SetInt(key, balance);
   Preferences::Save();
 }

@@ -1,5 +1,7 @@
 #include "core/start_up.h"
 
+#include <algorithm>
+
 #include "core/cos_sin_fast.h"
 #include "platform/application.h"
 #include "platform/audio.h"
@@ -15,8 +17,11 @@ void LoadSave() {
   Config::STARS = Preferences::GetInt("stars");
   Config::COINS = Preferences::GetInt("coins");
   Config::CHARACTER = Preferences::GetInt("character");
-  Config::StatDistance = Preferences::GetFloat("distancekm");
-  Config::StatTimeflight = Preferences::GetFloat("flighttime");
+  // A lifetime of play stays far below these, which keep the figures to a line of the menu.
+  constexpr float kLongestDistance = 1e8f;  // km
+  constexpr float kLongestFlight = 1e10f;   // seconds
+  Config::StatDistance = std::clamp(Preferences::GetFloat("distancekm"), 0.0f, kLongestDistance);
+  Config::StatTimeflight = std::clamp(Preferences::GetFloat("flighttime"), 0.0f, kLongestFlight);
   Config::leftHand = Preferences::GetInt("lefthand", 1) != 0;
   Config::greenBlood = Preferences::GetInt("greenblood") != 0;
   Config::PadMode = Preferences::GetInt("pad", PadModeButtons);

@@ -69,7 +69,8 @@ std::string Utils::NbToPos(int nb) {
 }
 
 std::string Utils::FormatSecondsHM(float elapsed) {
-  const auto seconds = static_cast<int64_t>(ZeroSup(elapsed));
+  constexpr float kLongest = 1e15f;  // past which a whole number of seconds would not hold it
+  const auto seconds = static_cast<int64_t>(std::min(ZeroSup(elapsed), kLongest));
   return fmt::format("{:02}h{:02}m", seconds / 3600, seconds % 3600 / 60);
 }
 

@@ -79,7 +79,7 @@ void ManageMission::Respawn(RespawnAt where) {
   if (Config::MyCharacterGO) Config::MyCharacterGO->DestroyNow();
 
   const Pose place = ChooseSpawn(where).WorldPose();
-  const int figure = std::clamp(Config::CHARACTER, 0, 7);
+  const int figure = std::clamp(Config::CHARACTER, 0, Config::NbCharacter - 1);
   Instantiate(Resources::Get(fmt::format("character/Character{}", figure))).SetName("Character");
   Config::MyCharacter->ForcePositionRotation(place.Position, place.Rotation * kForward);
 

@@ -22,19 +22,30 @@ std::string DeflateRaw(std::string_view bytes);
 /// Nothing when the stream is damaged or ends early.
 std::optional<std::string> InflateRaw(std::string_view bytes, size_t most);
 
+/// How much JSON text a reader takes. A parsed document costs many times its text, most of all
+/// when deeply nested, so a file from outside is measured against these before it is parsed.
+struct JsonBounds {
+  size_t MostBytes = size_t{1} << 20;
+  int MostDepth = 32;  ///< of lists and objects inside one another
+};
+
+/// Throws std::invalid_argument when `text` is longer or deeper than `bounds` allow. It looks
+/// only at brackets and quotes, in one pass that allocates nothing: the parser finds the rest.
+void CheckJsonBounds(std::string_view text, const JsonBounds& bounds);
+
 /// A JSON string, with its quotes.
 std::string JsonQuoted(std::string_view text);
 
 /// The text or the number at a path such as "/results/0/name". Nothing when the document is not
-/// JSON, or holds neither there.
+/// JSON within the default bounds, or holds neither there.
 std::optional<std::string> JsonTextAt(std::string_view document, const std::string& path);
 
 /// A JSON document read once, whose values are then looked up by paths such as "/slots/0/adid".
 /// A value of another type than asked for is as good as missing.
 class JsonDocument {
  public:
-  /// Throws std::invalid_argument with the reason when the text is not JSON.
-  explicit JsonDocument(std::string_view text);
+  /// Throws std::invalid_argument with the reason when the text is not JSON within `bounds`.
+  explicit JsonDocument(std::string_view text, const JsonBounds& bounds = {});
   ~JsonDocument();
   JsonDocument(JsonDocument&&) noexcept;
 

@@ -4,11 +4,20 @@
 
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace vandrel {
+
+/// Another game holds the data folder.
+class FolderInUse : public std::runtime_error {
+ public:
+  explicit FolderInUse(const std::filesystem::path& folder)
+      : std::runtime_error("the data folder " + folder.string() +
+                           " is in use by another copy of the game") {}
+};
 
 /// Opens a data folder and loads its preferences; saves them again when it ends. There is one at a
 /// time. Without one, files and preferences are kept in memory.
@@ -19,7 +28,8 @@ class Storage {
 
   /// Starts empty and touches no disk.
   Storage();
-  /// Creates `folder` if need be. Trouble with it is logged, and never stops the start.
+  /// Creates `folder` if need be, and holds it until the end. Throws FolderInUse if another game
+  /// holds it; any other trouble with it is logged, and never stops the start.
   explicit Storage(const std::filesystem::path& folder);
   ~Storage();
 
@@ -36,6 +46,8 @@ class DataFolder {
   /// All or nothing: a failure is logged and leaves the old file whole.
   static bool Write(std::string_view name, std::string_view bytes);
   static bool Delete(std::string_view name);
+  /// Moves a damaged file out of the way, never overwriting another, and returns its new name.
+  static std::optional<std::string> SetAside(std::string_view name);
   /// Sorted names that match `pattern`, with the wildcards * and ?.
   static std::vector<std::string> List(const std::string& pattern = "*");
 };
@@ -56,8 +68,13 @@ class Preferences {
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
 
-  /// Free when nothing has changed. A failure is logged and leaves the last save whole.
+  /// Free when nothing has changed. A failure is logged and leaves the last save whole; the next
+  /// save tries again.
   static bool Save();
+
+  /// Why saving failed, in words for the player ("the disk is full"): once for each kind of
+  /// failure that this folder has met, then nothing.
+  static std::optional<std::string> TakeSaveTrouble();
 };
 
 }  // namespace vandrel

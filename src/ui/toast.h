@@ -2,6 +2,7 @@
 
 #include "core/config.h"
 #include "platform/canvas.h"
+#include "platform/storage.h"
 
 namespace vandrel {
 
@@ -28,6 +29,13 @@ class ToastManager : public Component {
   }
 
   void OnWake() override { Config::myToast = this; }
+
+  /// The game plays on when it cannot save, so the player hears of it once for each reason.
+  void OnFrame() override {
+    if (const auto trouble = Preferences::TakeSaveTrouble()) {
+      showToast("<color=orange>Progress cannot be saved:</color> " + *trouble);
+    }
+  }
 };
 
 }  // namespace vandrel

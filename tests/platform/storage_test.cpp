@@ -123,14 +123,23 @@ TEST_F(StorageTest, AFullDiskIsReportedAndTheSaveIsTriedAgain) {
     EXPECT_FALSE(saved);
     EXPECT_EQ(DataFolder::Read("preferences.json"), old_file);
   }
+  EXPECT_EQ(Preferences::TakeSaveTrouble(), "the disk is full");
+  EXPECT_EQ(Preferences::TakeSaveTrouble(), std::nullopt) << "once for each kind";
   EXPECT_TRUE(Preferences::Save());
   EXPECT_THAT(*DataFolder::Read("preferences.json"), testing::HasSubstr("xxx"));
 }
 
 TEST_F(StorageTest, EachDamagedFileIsSetAsideAndTheSaveBeforeItIsUsed) {
   const std::vector<std::string> damage = {
-      "",    "{\"coins\": 2",    std::string(64, '\0'),      "\xff\xfe junk",
-      "[1]", "{\"coins\": [2]}", "{\"coins\": 99999999999}", std::string(100000, '[')};
+      "",
+      "{\"coins\": 2",
+      std::string(64, '\0'),
+      "\xff\xfe junk",
+      "[1]",
+      "{\"coins\": [2]}",
+      "{\"coins\": 99999999999}",
+      std::string(100000, '['),
+      "{\"coins\": 3, \"long\": \"" + std::string(9 << 20, 'x') + "\"}"};
   for (const std::string& bytes : damage) {
     SaveCoins(1);
     SaveCoins(2);
@@ -153,6 +162,46 @@ TEST_F(StorageTest, TheGameStartsWithNoGoodCopyAndWithNoUsableFolder) {
   Preferences::SetInt("coins", 5);
   EXPECT_FALSE(Preferences::Save());
   EXPECT_EQ(Preferences::GetInt("coins"), 5);
+  EXPECT_EQ(Preferences::TakeSaveTrouble(), "the data folder cannot be written to");
+}
+
+TEST_F(StorageTest, ASaveTooLargeToLoadAgainIsNotWritten) {
+  SaveCoins(1);
+  {
+    const Storage storage(folder_);
+    Preferences::SetInt("coins", 2);
+    Preferences::SetString("long", std::string(9 << 20, 'x'));
+    EXPECT_FALSE(Preferences::Save());
+    EXPECT_EQ(Preferences::TakeSaveTrouble(), "the save has grown too large");
+  }
+  EXPECT_EQ(LoadCoins(), 1);
+  const Storage storage(folder_);
+  EXPECT_THAT(DataFolder::List("*damaged*"), IsEmpty());
+}
+
+TEST_F(StorageTest, ADraftIsNeverWrittenThroughALink) {
+  SaveCoins(1);
+  const fs::path outside = root_ / "outside.json";
+  std::ofstream(outside) << "theirs";
+  fs::create_symlink(outside, folder_ / ".preferences.json.tmp");
+  fs::create_symlink(outside, folder_ / ".preferences.previous.json.tmp");
+  SaveCoins(2);
+  EXPECT_EQ(LoadCoins(), 2);
+  EXPECT_FALSE(fs::is_symlink(folder_ / "preferences.json"));
+  EXPECT_FALSE(fs::is_symlink(folder_ / "preferences.previous.json"));
+  std::ifstream kept(outside);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "theirs");
+}
+
+TEST_F(StorageTest, TwoGamesNeverShareAFolder) {
+  {
+    const Storage first(folder_);
+    EXPECT_THAT([&] { const Storage second(folder_); },
+                testing::ThrowsMessage<FolderInUse>(
+                    testing::EndsWith("data is in use by another copy of the game")));
+    EXPECT_THAT(DataFolder::List(), IsEmpty()) << "the lock file is not one of the game's";
+  }
+  EXPECT_NO_THROW(const Storage again(folder_));
 }
 
 TEST_F(StorageTest, FilesStayInsideTheFolderOnBothBackEnds) {

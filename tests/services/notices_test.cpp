@@ -95,6 +95,34 @@ TEST(DesktopNoticesTest, AreKeptAcrossRunsAndTakenOnceDue) {
   EXPECT_THAT(DataFolder::Read("notifications.json").value_or(""), Not(HasSubstr("later")));
 }
 
+TEST(DesktopNoticesTest, AreReadOnceBoundedAndShownAFewAtATime) {
+  const Storage storage;
+  Runtime runtime;
+  std::string pile = R"({"notifications": [)";
+  for (int id = 1; id <= 3000; ++id) {
+    pile += fmt::format(R"({}{{"id": {}, "title": "{}", "due": 0}})", id == 1 ? "" : ",", id, id);
+  }
+  DataFolder::Write("notifications.json", pile + "]}");
+  const auto plugin = MakeDesktopPlugin();
+  size_t shown = 0;
+  for (int look = 0; look < 20; ++look) {
+    const size_t taken = plugin->TakeDueNotifications().size();
+    EXPECT_LE(taken, 3u);
+    shown += taken;
+  }
+  EXPECT_EQ(shown, 32u) << "the most that are kept";
+
+  Heard heard;
+  for (const std::string& damage : {std::string("{"), std::string(1000, '[')}) {
+    DataFolder::Write("notifications.json", damage);
+    const auto reader = MakeDesktopPlugin();
+    for (int look = 0; look < 5; ++look) EXPECT_TRUE(reader->TakeDueNotifications().empty());
+  }
+  EXPECT_EQ(heard.Lines.size(), 2u) << "once for each damaged file";
+  EXPECT_THAT(DataFolder::List("notifications*"),
+              ElementsAre("notifications.damaged-1.json", "notifications.damaged-2.json"));
+}
+
 /// Push messages come to the game through the scripted service.
 struct ScriptedMessaging : MessagingService {
   void Listen(Answer<std::string> token, Answer<PushMessage> message) override {

@@ -1,20 +1,98 @@
 #include "content/kit/table.h"
 
+#include <cfloat>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <map>
+#include <mutex>
+#include <set>
 #include <sstream>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
+
+#include "platform/encoding.h"
 
 namespace vandrel {
 
 using Json = nlohmann::ordered_json;
 
+namespace {
+
+/// The largest table is a few dozen kilobytes, nested nine deep.
+constexpr JsonBounds kTableBounds{.MostBytes = size_t{4} << 20, .MostDepth = 16};
+
+/// The keys that the readers asked of each object of one file, whether it had them or not.
+struct Asked {
+  std::string Entry;
+  std::set<std::string, std::less<>> Keys;
+};
+
+}  // namespace
+
+/// What the readers of one parsed file have asked of it. Any thread may read tables.
+struct Table::Reading {
+  Reading(std::string file, std::shared_ptr<const Json> root)
+      : File(std::move(file)), Root(std::move(root)) {}
+
+  void Ask(const Json& object, const std::string& entry, std::string_view key) {
+    const std::scoped_lock hold(Lock);
+    Asked& asked = Objects[&object];
+    asked.Entry = entry;
+    asked.Keys.emplace(key);
+  }
+
+  std::string File;
+  std::shared_ptr<const Json> Root;  ///< keeps the objects below alive until they are folded
+  std::mutex Lock;
+  std::map<const Json*, Asked> Objects;
+};
+
+namespace {
+
+/// The keys that each entry of a file has, and those that were asked, over every load of it.
+struct EntryKeys {
+  std::vector<std::string> Present;
+  std::set<std::string, std::less<>> Asked;
+};
+
+struct Registry {
+  std::mutex Lock;
+  std::vector<std::shared_ptr<Table::Reading>> Unfolded;
+  std::map<std::string, std::map<std::string, EntryKeys>> Files;
+};
+
+Registry& Loaded() {
+  static Registry registry;
+  return registry;
+}
+
+}  // namespace
+
+/// Keeps what was asked of each reading, and lets its file go. A reading is done with once no
+/// table of it is left, or when `all` are.
+void Table::Fold(bool all) {
+  Registry& registry = Loaded();
+  std::erase_if(registry.Unfolded, [&](const std::shared_ptr<Reading>& reading) {
+    if (!all && reading->Root.use_count() > 1) return false;
+    const std::scoped_lock hold(reading->Lock);
+    std::map<std::string, EntryKeys>& file = registry.Files[reading->File];
+    for (const auto& [object, asked] : reading->Objects) {
+      EntryKeys& entry = file[asked.Entry];
+      entry.Present.clear();
+      for (const auto& field : object->items()) entry.Present.push_back(field.key());
+      entry.Asked.insert(asked.Keys.begin(), asked.Keys.end());
+    }
+    return true;
+  });
+}
+
 struct Table::Node {
   Node Below(const Json& value, const std::string& step) const {
-    return {{Value, &value}, File, Entry + step};
+    return {{Value, &value}, File, Entry + step, Reading};
   }
   Node Field(const Json& value, std::string_view key) const {
     return Below(value, fmt::format("{}{}", Entry.empty() ? "" : ".", key));
@@ -23,6 +101,7 @@ struct Table::Node {
   std::shared_ptr<const Json> Value;  ///< keeps the whole file alive
   std::string File;
   std::string Entry;  ///< such as "boats[3].mass"
+  std::shared_ptr<Table::Reading> Reading;
 };
 
 Table::Table(Node node) : node_(std::make_shared<Node>(std::move(node))) {}
@@ -41,15 +120,41 @@ Table Table::Load(const std::string& name) {
   if (!file) throw TableError(path.string() + ": cannot be read");
   std::ostringstream text;
   text << file.rdbuf();
-  return Parse(text.view(), name);
+  Table table = Parse(text.view(), name);
+  const std::scoped_lock hold(Loaded().Lock);
+  Fold(false);
+  Loaded().Unfolded.push_back(table.node_->Reading);
+  return table;
 }
 
 Table Table::Parse(std::string_view text, const std::string& name) {
   try {
-    return Table({std::make_shared<Json>(Json::parse(text)), name, ""});
+    CheckJsonBounds(text, kTableBounds);
+  } catch (const std::invalid_argument& error) {
+    throw TableError(fmt::format("{}: {}", name, error.what()));
+  }
+  try {
+    auto root = std::make_shared<const Json>(Json::parse(text));
+    return Table({root, name, "", std::make_shared<Reading>(name, root)});
   } catch (const Json::exception& error) {
     const std::string_view message = error.what();  // "[json.exception.kind] message"
     throw TableError(fmt::format("{}:{}", name, message.substr(message.find(']') + 1)));
+  }
+}
+
+void Table::RefuseUnasked() {
+  Registry& registry = Loaded();
+  const std::scoped_lock hold(registry.Lock);
+  Fold(true);
+  for (const auto& [file, entries] : registry.Files) {
+    for (const auto& [entry, keys] : entries) {
+      for (const std::string& key : keys.Present) {
+        if (keys.Asked.contains(key)) continue;
+        throw TableError(
+            fmt::format("{}: {}{}{}: expected one of the keys {}, found an unknown key", file,
+                        entry, entry.empty() ? "" : ".", key, fmt::join(keys.Asked, ", ")));
+      }
+    }
   }
 }
 
@@ -65,6 +170,7 @@ bool Table::IsText() const { return node_->Value->is_string(); }
 
 bool Table::Has(std::string_view key) const {
   if (!node_->Value->is_object()) Refuse("an object");
+  node_->Reading->Ask(*node_->Value, node_->Entry, key);
   return node_->Value->contains(std::string(key));
 }
 
@@ -86,6 +192,7 @@ std::vector<std::pair<std::string, Table>> Table::Fields() const {
   if (!node_->Value->is_object()) Refuse("an object");
   std::vector<std::pair<std::string, Table>> fields;
   for (const auto& field : node_->Value->items()) {
+    node_->Reading->Ask(*node_->Value, node_->Entry, field.key());
     fields.emplace_back(field.key(), Table(node_->Field(field.value(), field.key())));
   }
   return fields;
@@ -93,9 +200,12 @@ std::vector<std::pair<std::string, Table>> Table::Fields() const {
 
 float Table::Float(float low, float high) const {
   if (!node_->Value->is_number()) Refuse("a number");
-  const auto value = node_->Value->get<float>();
-  if (value < low || value > high) Refuse(fmt::format("a number from {} to {}", low, high));
-  return value;
+  // Read wide, so that a number too large for a float is refused rather than made infinite.
+  const auto value = node_->Value->get<double>();
+  if (!(std::abs(value) <= FLT_MAX)) Refuse("a finite number");
+  const auto number = static_cast<float>(value);
+  if (number < low || number > high) Refuse(fmt::format("a number from {} to {}", low, high));
+  return number;
 }
 
 int Table::Int(int low, int high) const {

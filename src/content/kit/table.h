@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -64,8 +65,22 @@ class Table {
     return Has(key) ? (*this)[key].As<T>() : fallback;
   }
 
+  /// Always finite, and never rounded to infinity.
   float Float(float low = -kInfinity, float high = kInfinity) const;
   int Int(int low, int high) const;
+
+  /// A number that may be left out, held to the same range as one that may not.
+  template <class T>
+  T Or(std::string_view key, T fallback, std::type_identity_t<T> low,
+       std::type_identity_t<T> high) const {
+    static_assert(std::is_same_v<T, float> || std::is_same_v<T, int>);
+    if (!Has(key)) return fallback;
+    if constexpr (std::is_same_v<T, int>) {
+      return (*this)[key].Int(low, high);
+    } else {
+      return (*this)[key].Float(low, high);
+    }
+  }
 
   /// The enumerator whose place in `names` is that of this text.
   template <class Enum>
@@ -76,10 +91,19 @@ class Table {
   /// For the rules that only the caller knows: `row.Refuse("an id that no other row has")`.
   [[noreturn]] void Refuse(std::string_view expected) const;
 
+  /// Throws a TableError for the first key of a loaded file that no reader has asked for, in an
+  /// entry that they read: a misspelt key would otherwise leave its value at the default. Called
+  /// once every table of a scene has been read; what was asked adds up over every load of a file.
+  static void RefuseUnasked();
+
+  struct Reading;
+
  private:
   struct Node;
 
   explicit Table(Node node);
+  /// With the list of readings held.
+  static void Fold(bool all);
   size_t IndexIn(std::initializer_list<std::string_view> names) const;
 
   std::shared_ptr<const Node> node_;

@@ -4,6 +4,7 @@
 #include "content/missions/mission_sign.h"
 #include "content/missions/spots.h"
 #include "content/screens/notices.h"
+#include "core/config.h"
 #include "core/layers.h"
 #include "missions/hidden_stars.h"
 #include "platform/particles.h"
@@ -54,8 +55,12 @@ StarsMain& AddHiddenStars(Object& parent) {
   stars.FindBonusUi = StarFoundNotice();
   stars.goAddCoins = FlyingStars();
 
+  // The star count shown to the player runs to Config::NbStars, three of each mission's included.
+  constexpr size_t kHidden = Config::NbStars - 3 * Config::NbMission;
+  const Table list = Table::Load("hidden_stars.json");
+  if (list.Rows().size() != kHidden) list.Refuse(fmt::format("{} hidden stars", kHidden));
   int id = 0;
-  for (const Table& row : Table::Load("hidden_stars.json").Rows()) {
+  for (const Table& row : list.Rows()) {
     // Those in the air are taken at speed, and must be seen from afar.
     const bool aloft = !row.IsText() && row.Or("offset", kZero).y > 10;
     Object& star =

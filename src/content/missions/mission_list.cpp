@@ -20,9 +20,9 @@ void Define(MissionOne& mission, const Table& row) {
   mission.Airport = row["zone"].Choice<Config::AirportEnum>({"city", "nuclear", "campaign",
                                                              "desert", "port", "island", "church",
                                                              "lake", "japan", "middle", "track"});
-  mission.MaxSpeed = row.Or("max_speed", 0.0f);
-  mission.Palier3Stars = row.Or("three_stars", 0.0f);
-  mission.Palier2Stars = row.Or("two_stars", 0.0f);
+  mission.MaxSpeed = row.Or("max_speed", 0.0f, 0, 150);  // m/s
+  mission.Palier3Stars = row.Or("three_stars", 0.0f, 0, 10'000);
+  mission.Palier2Stars = row.Or("two_stars", 0.0f, 0, 10'000);
   mission.HideGrass = row.Or("hide_grass", false);
   mission.HideTraffic = row.Or("hide_traffic", false);
 }
@@ -37,8 +37,12 @@ void Rehearse(const Template& stage, Object& asleep) {
 }  // namespace
 
 std::vector<Table> MissionTables() {
+  const Table order = Table::Load("missions/order.json");
+  if (order.Rows().size() < Config::NbMission) {
+    order.Refuse(fmt::format("the files of at least {} missions", Config::NbMission));
+  }
   std::vector<Table> tables;
-  for (const std::string& file : Table::Load("missions/order.json").ListOf<std::string>()) {
+  for (const std::string& file : order.ListOf<std::string>()) {
     tables.push_back(Table::Load("missions/" + file + ".json"));
   }
   return tables;
@@ -48,7 +52,14 @@ std::vector<MissionOne*> AddMissions(Object& parent, Object& map_icons) {
   std::vector<MissionOne*> missions;
   for (const Table& row : MissionTables()) {
     const int id = static_cast<int>(missions.size()) + 1;
-    if (id > Config::NbMission && !Config::DEBUG) break;
+    if (id > Config::NbMission && !Config::DEBUG) {
+      // Read all the same, so that a broken table of theirs stops every start.
+      Object& unplayed = parent.AddChild("Unplayed");
+      Define(AddSpawn(unplayed, row["spawn"]).Owner().Add<MissionOne>(), row);
+      Rehearse(MissionStage(row), unplayed);
+      unplayed.DestroyNow();
+      continue;
+    }
 
     SpawnOne& spawn = AddSpawn(parent, row["spawn"]);
     auto& mission = spawn.Owner().Add<MissionOne>();

@@ -19,7 +19,7 @@ SkyColors ReadColors(const Table& row) {
 }
 
 Weather ReadWeather(const Table& row) {
-  const auto share = [&](std::string_view key) { return row.Has(key) ? row[key].Float(0, 1) : 0; };
+  const auto share = [&](std::string_view key) { return row.Or(key, 0.0f, 0, 1); };
   return {share("cloud_cover"), share("gloom"), row["mist"].Float(-0.01f, 0.01f),
           share("precipitation")};
 }

@@ -15,7 +15,11 @@ constexpr const char* kTable = "characters.json";
 
 std::vector<CharacterRow> ReadRows() {
   std::vector<CharacterRow> rows;
-  for (const Table& row : Table::Load(kTable)["characters"].Rows()) {
+  const Table list = Table::Load(kTable)["characters"];
+  if (list.Rows().size() != Config::NbCharacter) {
+    list.Refuse(fmt::format("{} characters, one for each of the game's", Config::NbCharacter));
+  }
+  for (const Table& row : list.Rows()) {
     rows.push_back({.Id = static_cast<int>(rows.size()),
                     .Name = row["name"].As<std::string>(),
                     .UnlockType = row["unlock"].Choice<Config::UnlockTypeEnum>(

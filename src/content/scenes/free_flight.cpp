@@ -1,6 +1,7 @@
 #include <future>
 
 #include "content/island/island.h"
+#include "content/kit/table.h"
 #include "content/missions/hidden_star_field.h"
 #include "content/missions/mission_list.h"
 #include "content/missions/mission_sign.h"
@@ -111,6 +112,8 @@ void Build(Object& scene, int start_mission) {
   AddFreeSpawns(*world.SpawnContainer);
   if (start_mission != 0) world.DEBUGMission = missions.at(start_mission - 1);
   AddDeveloperTools(scene, world, island);
+  // Every table of the world has been read by now, unless it is not drawn: then no model is made.
+  if (Graphics::Get().Draws()) Table::RefuseUnasked();
 }
 
 }  // namespace

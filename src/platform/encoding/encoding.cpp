@@ -49,6 +49,11 @@ std::string JsonQuoted(std::string_view text) {
 }
 
 std::optional<std::string> JsonTextAt(std::string_view document, const std::string& path) {
+  try {
+    CheckJsonBounds(document, {});
+  } catch (const std::invalid_argument&) {
+    return std::nullopt;
+  }
   const Json root = Json::parse(document, nullptr, false);
   const Json::json_pointer pointer(path);
   if (!root.contains(pointer)) return std::nullopt;
@@ -66,7 +71,9 @@ struct JsonDocument::Tree {
   }
 };
 
-JsonDocument::JsonDocument(std::string_view text) : tree_(std::make_unique<Tree>()) {
+JsonDocument::JsonDocument(std::string_view text, const JsonBounds& bounds)
+    : tree_(std::make_unique<Tree>()) {
+  CheckJsonBounds(text, bounds);
   try {
     tree_->Root = Json::parse(text);
   } catch (const Json::exception& error) {

@@ -18,10 +18,25 @@ const char* Prefix(LogLevel level) {
   return kPrefixes[static_cast<int>(level)];
 }
 
+/// One line for each message, whole: a control character, a NUL or a line break among them,
+/// is written as its code.
+std::string Line(LogLevel level, std::string_view text) {
+  std::string line = Prefix(level);
+  for (const char c : text) {
+    if (static_cast<unsigned char>(c) < 0x20 && c != '\t') {
+      line += fmt::format("\\x{:02x}", c);
+    } else {
+      line += c;
+    }
+  }
+  return line + '\n';
+}
+
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view text) {
-  std::fputs(fmt::format("{}{}\n", Prefix(level), text).c_str(), stderr);
+  const std::string line = Line(level, text);
+  std::fwrite(line.data(), 1, line.size(), stderr);
   if (level == LogLevel::Fault && faults.size() < kFaultsKept) faults.emplace_back(text);
 
   if (std::exchange(telling_listeners, true)) return;  // a listener may log in its turn

@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <ctime>
 #include <fstream>
+#include <optional>
 
 #include <sys/stat.h>
 #include <sys/sysinfo.h>
@@ -29,7 +31,12 @@ int64_t Now() {
   return duration_cast<std::chrono::seconds>(Time::Date().time_since_epoch()).count();
 }
 
-/// A damaged file is named in the log and counts as empty: a notice is not worth more.
+/// More are never scheduled; a file that holds more keeps those due first.
+constexpr size_t kMostKept = 32;
+/// Shown at each look, so that a pile of them come a few at a time.
+constexpr size_t kMostTaken = 3;
+
+/// A damaged file is set aside and counts as empty: a notice is not worth more.
 std::vector<Scheduled> ReadSchedule() {
   std::vector<Scheduled> all;
   const std::optional<std::string> text = DataFolder::Read(kScheduleFile);
@@ -47,8 +54,13 @@ std::vector<Scheduled> ReadSchedule() {
       all.push_back(std::move(entry));
     }
   } catch (const std::invalid_argument& error) {
-    Log::Error("{} is damaged ({}); its notifications are dropped", kScheduleFile, error.what());
+    const std::string aside = DataFolder::SetAside(kScheduleFile).value_or("nowhere");
+    Log::Warning("{} is damaged ({}) and was set aside as {}; its notifications are dropped",
+                 kScheduleFile, error.what(), aside);
+    return {};
   }
+  std::ranges::stable_sort(all, {}, &Scheduled::Due);
+  if (all.size() > kMostKept) all.resize(kMostKept);
   return all;
 }
 
@@ -95,31 +107,43 @@ class DesktopPlugin : public NativePlugin {
 
   /// A later one of the same id takes the place of the first, as on a phone.
   void ScheduleNotification(const LocalNotification& notice) override {
-    std::vector<Scheduled> all = ReadSchedule();
+    std::vector<Scheduled>& all = Schedule();
     std::erase_if(all, [&](const Scheduled& entry) { return entry.Notice.Id == notice.Id; });
-    all.push_back({notice, Now() + notice.AfterSeconds});
+    if (all.size() == kMostKept) {
+      Log::Warning("Too many notifications to keep another");
+      return;
+    }
+    const Scheduled added{notice, Now() + notice.AfterSeconds};
+    all.insert(std::ranges::upper_bound(all, added.Due, {}, &Scheduled::Due), added);
     WriteSchedule(all);
   }
 
   void CancelNotification(int id) override {
-    std::vector<Scheduled> all = ReadSchedule();
+    std::vector<Scheduled>& all = Schedule();
     if (std::erase_if(all, [id](const Scheduled& entry) { return entry.Notice.Id == id; }) > 0)
       WriteSchedule(all);
   }
 
   std::vector<LocalNotification> TakeDueNotifications() override {
-    if (!DataFolder::Exists(kScheduleFile)) return {};
-    std::vector<Scheduled> all = ReadSchedule();
-    std::ranges::stable_sort(all, {}, &Scheduled::Due);
+    std::vector<Scheduled>& all = Schedule();
     const int64_t now = Now();
     std::vector<LocalNotification> due;
-    while (!all.empty() && all.front().Due <= now) {
+    while (due.size() < kMostTaken && !all.empty() && all.front().Due <= now) {
       due.push_back(std::move(all.front().Notice));
       all.erase(all.begin());
     }
     if (!due.empty()) WriteSchedule(all);
     return due;
   }
+
+ private:
+  /// Read from the data folder once, then kept here, soonest due first.
+  std::vector<Scheduled>& Schedule() {
+    if (!schedule_) schedule_ = ReadSchedule();
+    return *schedule_;
+  }
+
+  std::optional<std::vector<Scheduled>> schedule_;
 };
 
 }  // namespace

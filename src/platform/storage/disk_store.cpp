@@ -1,12 +1,16 @@
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <utility>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include "platform/log.h"
+#include "platform/storage.h"
 #include "platform/storage/file_store.h"
 
 namespace vandrel {
@@ -14,13 +18,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Leaves the reason for a failure in `errno`.
+/// Into a file of its own making: whatever lay at `path`, a link to elsewhere in particular, is
+/// removed first and never written through. Leaves the reason for a failure in `errno`.
 bool WriteAndSync(const fs::path& path, std::string_view bytes) {
-  std::FILE* file = std::fopen(path.c_str(), "wbe");
-  if (!file) return false;
-  const bool written = (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file) == 1) &&
-                       std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0;
-  return std::fclose(file) == 0 && written;
+  ::unlink(path.c_str());
+  const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (file < 0) return false;
+  bool written = true;
+  while (written && !bytes.empty()) {
+    const ssize_t count = ::write(file, bytes.data(), bytes.size());
+    written = count > 0 || (count < 0 && errno == EINTR);
+    bytes.remove_prefix(std::max<ssize_t>(count, 0));
+  }
+  written = written && ::fsync(file) == 0;
+  const int reason = errno;
+  if (::close(file) != 0) return false;
+  errno = reason;
+  return written;
 }
 
 class DiskStore : public FileStore {
@@ -29,7 +43,15 @@ class DiskStore : public FileStore {
     std::error_code error;
     fs::create_directories(folder_, error);
     if (error) Log::Error("Cannot create {}: {}", folder_.string(), error.message());
+    Lock();
   }
+
+  ~DiskStore() override {
+    if (lock_ >= 0) ::close(lock_);  // which lets the folder go
+  }
+
+  DiskStore(const DiskStore&) = delete;
+  DiskStore& operator=(const DiskStore&) = delete;
 
   bool Exists(const std::string& name) const override {
     std::error_code error;
@@ -50,9 +72,10 @@ class DiskStore : public FileStore {
     // Hidden, so that it is neither listed nor a name that a caller could use.
     const std::string draft = "." + name + ".tmp";
     if (WriteAndSync(folder_ / draft, bytes) && Rename(draft, name)) return true;
-    const char* reason = std::strerror(errno);
-    Log::Error("Cannot save {}: {}", (folder_ / name).string(), reason);
+    const int reason = errno;
+    Log::Error("Cannot save {}: {}", (folder_ / name).string(), std::strerror(reason));
     Delete(draft);
+    errno = reason;
     return false;
   }
 
@@ -78,7 +101,19 @@ class DiskStore : public FileStore {
   }
 
  private:
+  /// Held for as long as the game uses the folder, so that two copies of it never save over each
+  /// other's progress. The system lets go of it when the game ends, however it ends.
+  void Lock() {
+    lock_ = ::open((folder_ / ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (lock_ < 0) return;  // a folder that cannot be written to keeps nothing to lose
+    if (::flock(lock_, LOCK_EX | LOCK_NB) == 0) return;
+    const bool taken = errno == EWOULDBLOCK;
+    ::close(std::exchange(lock_, -1));
+    if (taken) throw FolderInUse(folder_);
+  }
+
   fs::path folder_;
+  int lock_ = -1;
 };
 
 }  // namespace

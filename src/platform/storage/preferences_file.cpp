@@ -1,9 +1,13 @@
 #include "platform/storage/preferences_file.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <limits>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/encoding.h"
 #include "platform/log.h"
 
 namespace vandrel {
@@ -20,7 +24,15 @@ bool Fits(const Json& value) {
          value.get<double>() <= std::numeric_limits<Number>::max();
 }
 
+/// A save is one flat object of a few kilobytes, and the promotion list that it keeps.
+constexpr JsonBounds kSaveBounds{.MostBytes = size_t{8} << 20, .MostDepth = 1};
+
 std::optional<PreferenceValues> Parse(const std::string& text) {
+  try {
+    CheckJsonBounds(text, kSaveBounds);
+  } catch (const std::invalid_argument&) {
+    return std::nullopt;
+  }
   const Json json = Json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (!json.is_object()) return std::nullopt;
   PreferenceValues values;
@@ -36,6 +48,24 @@ std::optional<PreferenceValues> Parse(const std::string& text) {
     }
   }
   return values;
+}
+
+/// What a player can do something about, from the reason that a write left in errno.
+std::string Kind(int reason) {
+  switch (reason) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return "the disk is full";
+    case EROFS:
+    case EACCES:
+    case EPERM:
+    case ENOENT:
+    case ENOTDIR:
+      return "the data folder cannot be written to";
+    default:
+      return std::strerror(reason);
+  }
 }
 
 std::string Print(const PreferenceValues& values) {
@@ -58,25 +88,37 @@ bool PreferencesFile::Save(const PreferenceValues& values) {
   if (values == saved_) return true;
   if (blocked_) {
     Log::Error("Cannot save the preferences: a damaged file is in the way");
-    return false;
+    return Fail("a damaged save is in the way");
+  }
+  const std::string text = Print(values);
+  if (text.size() > kSaveBounds.MostBytes) {
+    Log::Error("Cannot save the preferences: {} bytes would be refused at the next start",
+               text.size());
+    return Fail("the save has grown too large");
   }
   // The spare comes from memory, so damage to the main file since the load cannot spread to it.
-  if (saved_ && !files_.Write(kSpareFile, Print(*saved_))) return false;
-  if (!files_.Write(kMainFile, Print(values))) return false;
+  if (saved_ && !files_.Write(kSpareFile, Print(*saved_))) return Fail(Kind(errno));
+  if (!files_.Write(kMainFile, text)) return Fail(Kind(errno));
   saved_ = values;
   return true;
+}
+
+bool PreferencesFile::Fail(const std::string& reason) {
+  if (std::ranges::find(troubles_, reason) == troubles_.end()) troubles_.push_back(reason);
+  return false;
+}
+
+std::optional<std::string> PreferencesFile::TakeTrouble() {
+  if (told_ == troubles_.size()) return std::nullopt;
+  return troubles_[told_++];
 }
 
 std::optional<PreferenceValues> PreferencesFile::ReadOrSetAside(const std::string& name) {
   if (!files_.Exists(name)) return std::nullopt;
   if (auto values = Parse(files_.Read(name).value_or(""))) return values;
 
-  std::string aside;
-  for (int number = 1; aside.empty() || files_.Exists(aside); ++number) {
-    aside = fmt::format("preferences.damaged-{}.json", number);
-  }
-  if (files_.Rename(name, aside)) {
-    Log::Warning("{} is damaged and was set aside as {}", name, aside);
+  if (const std::optional<std::string> aside = SetAside(files_, name)) {
+    Log::Warning("{} is damaged and was set aside as {}", name, *aside);
   } else {
     Log::Warning("{} is damaged and cannot be set aside", name);
     blocked_ = true;

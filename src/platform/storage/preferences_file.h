@@ -1,8 +1,10 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "platform/storage/file_store.h"
 
@@ -19,12 +21,18 @@ class PreferencesFile {
   PreferenceValues Load();
   bool Save(const PreferenceValues& values);
 
+  /// Why a save failed, once for each kind of failure, in the order met.
+  std::optional<std::string> TakeTrouble();
+
  private:
   std::optional<PreferenceValues> ReadOrSetAside(const std::string& name);
+  bool Fail(const std::string& reason);
 
   FileStore& files_;
   std::optional<PreferenceValues> saved_;  ///< what the main file is known to hold
   bool blocked_ = false;                   ///< a damaged file is in the way and cannot be moved
+  std::vector<std::string> troubles_;
+  size_t told_ = 0;  ///< of the troubles
 };
 
 }  // namespace vandrel

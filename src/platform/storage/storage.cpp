@@ -43,6 +43,15 @@ Value Get(std::string_view key, Value fallback) {
 
 }  // namespace
 
+std::optional<std::string> SetAside(FileStore& files, const std::string& name) {
+  const size_t dot = std::min(name.rfind('.'), name.size());
+  std::string aside;
+  for (int number = 1; aside.empty() || files.Exists(aside); ++number) {
+    aside = fmt::format("{}.damaged-{}{}", name.substr(0, dot), number, name.substr(dot));
+  }
+  return files.Rename(name, aside) ? std::optional(aside) : std::nullopt;
+}
+
 std::filesystem::path Storage::DefaultFolder() {
   const auto variable = [](const char* name) {
     const char* value = std::getenv(name);
@@ -75,6 +84,11 @@ bool DataFolder::Write(std::string_view name, std::string_view bytes) {
   if (IsPlainName(name)) return Files().Write(std::string(name), bytes);
   Log::Error("Cannot save {:?}: not a plain file name", name);
   return false;
+}
+
+std::optional<std::string> DataFolder::SetAside(std::string_view name) {
+  if (!IsPlainName(name) || !Files().Exists(std::string(name))) return std::nullopt;
+  return vandrel::SetAside(Files(), std::string(name));
 }
 
 bool DataFolder::Delete(std::string_view name) {
@@ -115,5 +129,7 @@ void Preferences::DeleteKey(std::string_view key) { Values().erase(std::string(k
 void Preferences::DeleteAll() { Values().clear(); }
 
 bool Preferences::Save() { return Current()->File.Save(Values()); }
+
+std::optional<std::string> Preferences::TakeSaveTrouble() { return Current()->File.TakeTrouble(); }
 
 }  // namespace vandrel
