@@ -184,18 +184,27 @@ void AddLost(ManageDialog& hub) {
   Object& simple = add_group("In free roam");
   lost.goLostMission = mission;
   lost.goLostSimple = simple;
-  AddAction(mission, {.Text = "RETRY", .Icon = "replay", .Kind = Primary, .Where = Sized(190)},
-            lost, &LostGui::OnClickRetryMission);
+  // Each has a key of its own; Escape stays the back key, which silences the dialog.
+  const std::vector<Key> first{Key::Enter, Key::PadA};
+  AddAction(
+      mission,
+      {.Text = "RETRY", .Icon = "replay", .Kind = Primary, .Keys = first, .Where = Sized(190)},
+      lost, &LostGui::OnClickRetryMission);
   for (Object* group : {&mission, &simple}) {
+    const bool leads = group == &simple;
     AddAction(*group,
               {.Text = "RESPAWN",
                .Icon = "place",
-               .Kind = group == &simple ? Primary : Secondary,
+               .Kind = leads ? Primary : Secondary,
+               .Keys = leads ? first : std::vector{Key::Space, Key::PadX},
                .Where = Sized(200)},
               lost, &LostGui::OnClickRespawn);
-    AddAction(*group, {.Text = "NEXT MISSION", .Icon = "flag", .Where = Sized(250)}, lost,
-              &LostGui::OnClickNextMission);
-    AddAction(*group, {.Icon = "home"}, lost, &LostGui::OnClickMenu);
+    AddAction(
+        *group,
+        {.Text = "NEXT MISSION", .Icon = "flag", .Keys = {Key::N, Key::PadY}, .Where = Sized(250)},
+        lost, &LostGui::OnClickNextMission);
+    AddAction(*group, {.Icon = "home", .Keys = {Key::H, Key::PadSelect}}, lost,
+              &LostGui::OnClickMenu);
   }
 }
 
