@@ -91,8 +91,8 @@ void AddBrakeAndGear(Object& group, const ControlWiring& wiring) {
                                                &InputClavier::OnClickActionAircraft);
 
   // Above, and clear of the engine button beside the brake, which the player may still want.
-  panels.TutoBrake = AddHint(group, Anchoring::At(anchor::kBottomLeft, {200, 122}, {200, 60}),
-                             {0.08f, 0}, Prompt("Hold the brake", keys::kBrake));
+  panels.TutoBrake = AddHint(group, Anchoring::At(anchor::kBottomLeft, {197, 124}, {200, 60}),
+                             {0.02f, 0}, Prompt("Hold the brake", keys::kBrake));
   panels.TutoGears = AddHintBeside(group, upper, Prompt("Landing gear", keys::kGear));
   panels.TutoDropWaterAircraft =
       AddHintBeside(group, upper, Prompt("Drop the water", keys::kAeroplaneAction));
