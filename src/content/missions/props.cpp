@@ -157,7 +157,7 @@ void AddApproach(MissionScript& script, const Table& approach) {
     AddShape(marker, ball, glow);
     auto& sizing = marker.Add<BillBoardTarget>();
     sizing.ClampSize = {2, 40};
-    sizing.DistanceRatio = 0.005f;
+    sizing.DistanceRatio = 0.007f;
   }
 }
 
