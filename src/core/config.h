@@ -33,6 +33,10 @@ enum GameStep {
   StepLowFpsPause = 33,
 };
 
+/// The game stands still under the pause or the low-frame-rate offer, which hide the controls
+/// without the player having left them.
+inline bool IsPauseStep(GameStep step) { return step == StepPaused || step == StepLowFpsPause; }
+
 enum MissionState { MissionFree, MissionRunning, MissionOver, MissionLoading };
 
 // These two are kept as plain numbers, since a save may hold any.

@@ -4,7 +4,9 @@
 #include "core/manage_quality.h"
 #include "platform/audio.h"
 #include "platform/canvas.h"
+#include "platform/input.h"
 #include "platform/storage.h"
+#include "player/control_manager.h"
 #include "ui/manage_dialog.h"
 
 namespace vandrel {
@@ -28,13 +30,24 @@ void Fps::OnFrame() {
     ++currentFPS;
   }
   if (Config::DEBUG && txtFPS) txtFPS->Text = std::to_string(nbFPS);
+  if (countLowFps > kSlowSecondsAllowed && IsWatching() && IsPlayerIdle()) Offer();
+}
+
+bool Fps::IsWatching() {
+  return Config::checkLowFps && Config::Step == StepPlaying && Config::Quality >= QualityMedium;
 }
 
 void Fps::JudgeSecond() {
-  const bool slow = Config::checkLowFps && currentFPS < Config::constLowFps &&
-                    Config::Step == StepPlaying && Config::Quality >= QualityMedium;
-  if (!slow || ++countLowFps <= kSlowSecondsAllowed) return;
+  if (IsWatching() && currentFPS < Config::constLowFps) ++countLowFps;
+}
 
+// A press that was going to board, brake or jump would be cancelled by the dialog, or land on it.
+bool Fps::IsPlayerIdle() {
+  // With the controls hidden, the player is boarding or leaving, or reading a dialog.
+  return Config::MyControl->CanvasAllControl->IsActive() && !Input::AnythingHeld();
+}
+
+void Fps::Offer() {
   Config::checkLowFps = false;
   Preferences::SetInt("checklowfps", Preferences::GetInt("checklowfps") + 1);
   Preferences::Save();

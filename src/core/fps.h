@@ -6,8 +6,9 @@ namespace vandrel {
 
 class Label;
 
-/// Counts frames, and offers low quality once play has been slow for more than ten seconds in all.
-/// Its object is named "Fps".
+/// Counts frames, and offers low quality once play has been slow for more than ten seconds in all,
+/// at the first moment after that when the player has let go of every control. Its object is named
+/// "Fps".
 class Fps : public Component {
  public:
   Ref<Label> txtFPS;  ///< shown only to developers
@@ -24,7 +25,10 @@ class Fps : public Component {
   void OnFrame() override;
 
  private:
+  static bool IsWatching();
+  static bool IsPlayerIdle();
   void JudgeSecond();
+  void Offer();
 
   double lastTime = 0;  ///< when this second began, in game time
   int nbFPS = 0;        ///< frames in the second before

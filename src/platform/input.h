@@ -40,6 +40,8 @@ class Input {
   static bool Pressed(Key key);   ///< went down in this frame
   static bool Released(Key key);  ///< went up in this frame
   static bool BackPressed();
+  /// Any key, pad button, pointer button or finger.
+  static bool AnythingHeld();
 
   /// The primary button stands for the first finger too.
   static bool PointerHeld(PointerButton button = PointerButton::Primary);

@@ -3,7 +3,6 @@
 #include "core/config.h"
 #include "core/param2_point.h"
 #include "core/utils.h"
-#include "missions/mission_one.h"
 #include "platform/render.h"
 #include "player/camera/camera_move.h"
 #include "player/control_manager.h"
@@ -12,9 +11,12 @@
 namespace vandrel {
 
 void BillBoard::OnFrame() {
-  const MissionOne& mission = *Owner().Parent()->Parent()->Get<MissionOne>();
-  Owner().SetRotation(Config::MyCamera->Owner().Rotation());
-  Owner().SetLocalScale(Vec3(Clamp(mission.RealtimeDistance * 0.13f, ClampSize.x, ClampSize.y)));
+  const Object& camera = Config::MyCamera->Owner();
+  Owner().SetRotation(camera.Rotation());
+  // Measured afresh, even where the mission's own distance stands still: walking up to the
+  // vehicle, a board of the size that it had 40 m out would fill the top of the screen.
+  const float distance = Distance(camera.Position(), Owner().Position());
+  Owner().SetLocalScale(Vec3(Clamp(distance * 0.13f, ClampSize.x, ClampSize.y)));
 }
 
 void BillBoardTarget::OnFrame() {

@@ -4,8 +4,8 @@
 
 namespace vandrel {
 
-/// A mission's marker: it faces the chase camera and grows with the distance to its MissionOne,
-/// which is two objects above it.
+/// A mission's marker: it faces the chase camera and grows with its distance from it, so that it
+/// keeps one size on the screen between its least and greatest scale.
 class BillBoard : public Component {
  public:
   Vec2 ClampSize{1, 100};  ///< its least and greatest scale

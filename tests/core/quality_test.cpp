@@ -3,6 +3,7 @@
 #include "core/manage_object.h"
 #include "core/manage_quality.h"
 #include "platform/audio.h"
+#include "platform/input.h"
 #include "platform/render.h"
 #include "platform/storage.h"
 #include "platform/terrain.h"
@@ -137,6 +138,20 @@ TEST_F(FrameRateWatch, TheEleventhSlowSecondOfPlayOffersLowQualityOnce) {
   EXPECT_EQ(Time::Scale(), 1);
   EXPECT_EQ(camera_->FarClip, 3500);
   EXPECT_FALSE(Preferences::HasKey("quality"));
+}
+
+TEST_F(FrameRateWatch, TheOfferWaitsForThePlayerToLetGoAndTakeTheControlsBack) {
+  Input::Post(KeyEvent{Key::E, true});
+  RunFor(12, 16);
+  EXPECT_EQ(Config::Step, StepPlaying) << "a held key, such as a boarding press";
+  Config::MyControl->CanvasAllControl->SetActive(false);  // walking to the seat
+  Input::Post(KeyEvent{Key::E, false});
+  RunFor(2, 16);
+  EXPECT_EQ(Config::Step, StepPlaying);
+  EXPECT_EQ(Preferences::GetInt("checklowfps"), 0);
+  Config::MyControl->CanvasAllControl->SetActive(true);
+  RunFrames(1);
+  EXPECT_EQ(Config::Step, StepLowFpsPause);
 }
 
 TEST_F(FrameRateWatch, LowQualityIsNeverWatched) {

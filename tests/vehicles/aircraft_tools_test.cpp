@@ -78,6 +78,29 @@ TEST_F(AeroplaneToolsTest, TheStartHintShowsOnThreeBoardingsAndTheSwitchesResetO
   }
 }
 
+TEST_F(AeroplaneToolsTest, DoorsAndBeltStayShutThroughAPauseButNotALeaving) {
+  hands_.Tap(Key::Digit1);
+  hands_.Tap(Key::Digit2);
+  const auto lamp = [](const CockpitSwitch& tool) {
+    return Ref(tool.Owner().Get<Image>())->Source.Back->Fill;
+  };
+  const std::initializer_list<const CockpitSwitch*> switches{Panel().myDoor.Get(),
+                                                             Panel().mySeatbelt.Get()};
+  // As the pause and the low-frame-rate offer do: the step first, then the controls hidden.
+  for (const GameStep step : {StepPaused, StepLowFpsPause}) {
+    Config::Step = step;
+    Panel().CanvasAllControl->SetActive(false);
+    Panel().CanvasAllControl->SetActive(true);
+    Config::Step = StepPlaying;
+    for (const CockpitSwitch* tool : switches) {
+      EXPECT_TRUE(tool->onOff) << step;
+      EXPECT_EQ(lamp(*tool), tool->textureOn.Back->Fill) << step;
+    }
+  }
+  GetOut();
+  for (const CockpitSwitch* tool : switches) EXPECT_FALSE(tool->onOff);
+}
+
 TEST_F(AeroplaneToolsTest, TheStrobeFlashesTwiceInTwoSecondsHoweverOftenItIsSwitchedOn) {
   LightsManager& lights = *plane_->thisLights;
   hands_.Tap(Key::Digit5);

@@ -1,7 +1,6 @@
 #include "core/config.h"
 #include "core/cos_sin_fast.h"
 #include "core/layers.h"
-#include "missions/mission_one.h"
 #include "platform/animation.h"
 #include "player/camera/camera_move.h"
 #include "support/scene_test.h"
@@ -109,16 +108,10 @@ TEST_F(Scenery, AMissionsMarkerFacesTheCameraAndKeepsWithinItsSizes) {
   Object& camera = Make("Camera", [](Object& it) { it.Add<CameraMove>().SetEnabled(false); });
   Config::MyCamera = camera.Get<CameraMove>();
   camera.SetEuler({20, 70, 0});
-  Ref<MissionOne> mission;
-  Ref<Object> marker;
-  Make("Mission", [&](Object& root) {
-    mission = root.Add<MissionOne>();
-    mission->SetEnabled(false);
-    marker = root.AddChild("Far").AddChild("Marker");
-    marker->Add<BillBoard>().ClampSize = {2, 30};
-  });
-  for (const auto& [distance, scale] : {std::pair{50.0f, 6.5f}, {0, 2}, {4000, 30}}) {
-    mission->RealtimeDistance = distance;
+  Ref<Object> marker = Make("Marker", [](Object& it) { it.Add<BillBoard>().ClampSize = {2, 30}; });
+  // Its own distance from the camera, whatever the mission's distance field says.
+  for (const auto& [distance, scale] : {std::pair{50.0f, 6.5f}, {1, 2}, {4000, 30}}) {
+    camera.SetPosition(marker->Position() - camera.Forward() * distance);
     RunFrames(1);
     EXPECT_THAT(marker->LocalScale(), IsNear(Vec3(scale), 0.01f));
   }

@@ -57,18 +57,20 @@ const SharedMaterial& StarSurface(bool lit) {
 }
 
 void AddMissionSign(MissionOne& mission, Object& shown, Object& map_icons) {
-  // Low and compact, as the whole sign grows with the distance and so keeps one size on the screen:
-  // seen from the spawn, and standing at the vehicle, it stays clear of the top of the display.
-  Object& sign = shown.AddChild("Sign", kUp * 3.4f);
+  // Low and compact, as the whole sign grows with its distance and so keeps one size on the
+  // screen, down to a few metres: seen from the spawn, and standing at the vehicle, it stays clear
+  // of the top of the display. From the bottom, in metres at scale 1: the description or the
+  // distance (0.35 or 0.5 tall, centred on 0), a gap, the stars (0.33 to 0.78), the name.
+  Object& sign = shown.AddChild("Sign", kUp * 2.6f);
   mission.AllUI = sign;
-  sign.Add<BillBoard>().ClampSize = {1, 30};
-  mission.DescUI = AddLine(sign, -0.1f, 0.005f, kWhite);
+  sign.Add<BillBoard>().ClampSize = {0.2f, 30};
+  mission.DescUI = AddLine(sign, 0, 0.0035f, kWhite);
   mission.DescUI->WrapWidth = 2000;
-  mission.DistanceUI = AddLine(sign, -0.1f, 0.0075f, kWhite);
-  mission.NameUI = AddLine(sign, 1.68f, 0.005f, kSun);
+  mission.DistanceUI = AddLine(sign, 0, 0.005f, kWhite);
+  mission.NameUI = AddLine(sign, 1.3f, 0.003f, kSun);
   for (int i = 0; i < 3; ++i) {
-    Object& star = sign.AddChild("Star", {(i - 1) * 0.7f, 0.55f, 0});
-    star.SetLocalScale(Vec3(0.65f));
+    Object& star = sign.AddChild("Star", {(i - 1) * 0.5f, 0.555f, 0});
+    star.SetLocalScale(Vec3(0.45f));
     mission.StarsUI[i] = star.Add<MeshRenderer>(StarMesh(), StarSurface(false));
     mission.StarsUI[i]->CastsShadow = false;
   }

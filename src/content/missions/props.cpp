@@ -143,6 +143,24 @@ Object& AddEndZone(MissionScript& script, const Table& zone) {
   return object;
 }
 
+void AddApproach(MissionScript& script, const Table& approach) {
+  static const SharedMesh ball = Share(MeshBuilder().Sphere(kZero, 1, 16).Build());
+  const Pose threshold = ReadSpot(approach["at"]);
+  const float length = approach["length"].Float(300, 8000);
+  const float every = approach["every"].Float(50, length);
+  const float slope = std::tan(Radians(approach["slope"].Float(1, 10)));
+  Object& line = script.Owner().AddChild("Approach");
+  const SharedMaterial glow =
+      MakeMaterial({.Tint = kAmber, .Shine = 0.4f, .Emission = kAmber.Shaded(0.6f)});
+  for (float out = every; out <= length + 0.5f; out += every) {
+    Object& marker = line.AddChild("Marker", threshold.Point({0, out * slope, -out}));
+    AddShape(marker, ball, glow);
+    auto& sizing = marker.Add<BillBoardTarget>();
+    sizing.ClampSize = {2, 40};
+    sizing.DistanceRatio = 0.007f;
+  }
+}
+
 ClignoteMesh& AddPadMarker(Object& parent, float radius) {
   Object& marker = parent.AddChild("Pad marker", kUp * 0.3f);
   AddShape(marker, Share(MeshBuilder().Torus(kZero, kUp, radius, 0.04f * radius, 32).Build()),
@@ -179,6 +197,7 @@ void AddCommonProps(MissionScript& script, const Table& mission) {
     AddRings(script, mission["rings"], ReadSpot(mission["spawn"]["at"]).Position);
   if (mission.Has("stars")) AddBonusStars(script, mission["stars"]);
   if (mission.Has("finish")) AddEndZone(script, mission["finish"]);
+  if (mission.Has("approach")) AddApproach(script, mission["approach"]);
 }
 
 }  // namespace vandrel

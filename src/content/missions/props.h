@@ -19,6 +19,11 @@ void AddBonusStars(MissionScript& script, const Table& stars);
 /// {"at": spot, "size": [width, length]}: the end zone, outlined on the ground, and DestinationPos.
 Object& AddEndZone(MissionScript& script, const Table& zone);
 
+/// {"at": spot, "length": metres, "every": metres, "slope": degrees}: a line of glowing balls that
+/// climbs back from the runway's threshold at `at`, against the way it faces, to show from a few
+/// kilometres out which way to line up. Each keeps its size on screen.
+void AddApproach(MissionScript& script, const Table& approach);
+
 /// A pin that hovers over its parent's origin, and keeps its size on screen: `reach` is its
 /// scale per metre from the player's vehicle.
 Object& AddPin(Object& parent, Color color, float height, float reach = 0.012f);
@@ -32,7 +37,7 @@ ClignoteMesh& AddPadMarker(Object& parent, float radius);
 /// For a race to create, on a canvas of its own below the parent that it gives.
 Template CountdownOverlay();
 
-/// From the table's optional "rings", "stars" and "finish".
+/// From the table's optional "rings", "stars", "finish" and "approach".
 void AddCommonProps(MissionScript& script, const Table& mission);
 
 /// Adds a script and the common props.

@@ -151,18 +151,26 @@ void AddWin(ManageDialog& hub) {
   win.txtPalier3Stars = AddStarCondition(dialog.Body, 3);
   Object& reward = AddRow(dialog.Body, kControlHeight, 8);
   win.textCoinsPrice = AddCoinSum(reward);
-  win.DoubleRewardGO =
-      AddAction(
-          reward,
-          {.Text = "DOUBLE IT", .Icon = "smart_display", .Kind = Positive, .Where = Sized(220, 52)},
-          win, &WinGui::OnClick_WatchVideo)
-          .Owner();
+  win.DoubleRewardGO = AddAction(reward,
+                                 {.Text = "DOUBLE IT",
+                                  .Icon = "smart_display",
+                                  .Kind = Positive,
+                                  .Keys = {Key::V, Key::PadY},
+                                  .Where = Sized(220, 52)},
+                                 win, &WinGui::OnClick_WatchVideo)
+                           .Owner();
 
-  AddAction(dialog.Buttons, {.Icon = "home"}, win, &WinGui::OnClickMenu);
-  AddAction(dialog.Buttons, {.Text = "RETRY", .Icon = "replay"}, win, &WinGui::OnClickRetryMission);
-  FocusFirst(dialog,
-             AddAction(dialog.Buttons, {.Text = "CONTINUE", .Icon = "play_arrow", .Kind = Primary},
-                       win, &WinGui::OnClickContinue));
+  // Not Space, as in the lost dialog.
+  AddAction(dialog.Buttons, {.Icon = "home", .Keys = {Key::H, Key::PadSelect}}, win,
+            &WinGui::OnClickMenu);
+  AddAction(dialog.Buttons, {.Text = "RETRY", .Icon = "replay", .Keys = {Key::R, Key::PadX}}, win,
+            &WinGui::OnClickRetryMission);
+  FocusFirst(dialog, AddAction(dialog.Buttons,
+                               {.Text = "CONTINUE",
+                                .Icon = "play_arrow",
+                                .Kind = Primary,
+                                .Keys = {Key::Enter, Key::PadA}},
+                               win, &WinGui::OnClickContinue));
 }
 
 void AddLost(ManageDialog& hub) {
@@ -184,18 +192,28 @@ void AddLost(ManageDialog& hub) {
   Object& simple = add_group("In free roam");
   lost.goLostMission = mission;
   lost.goLostSimple = simple;
-  AddAction(mission, {.Text = "RETRY", .Icon = "replay", .Kind = Primary, .Where = Sized(190)},
-            lost, &LostGui::OnClickRetryMission);
+  // Each has a key of its own; Escape stays the back key, which silences the dialog, and Space,
+  // which a player still braking would press by the way, takes none.
+  const std::vector<Key> first{Key::Enter, Key::PadA};
+  AddAction(
+      mission,
+      {.Text = "RETRY", .Icon = "replay", .Kind = Primary, .Keys = first, .Where = Sized(190)},
+      lost, &LostGui::OnClickRetryMission);
   for (Object* group : {&mission, &simple}) {
+    const bool leads = group == &simple;
     AddAction(*group,
               {.Text = "RESPAWN",
                .Icon = "place",
-               .Kind = group == &simple ? Primary : Secondary,
+               .Kind = leads ? Primary : Secondary,
+               .Keys = leads ? first : std::vector{Key::R, Key::PadX},
                .Where = Sized(200)},
               lost, &LostGui::OnClickRespawn);
-    AddAction(*group, {.Text = "NEXT MISSION", .Icon = "flag", .Where = Sized(250)}, lost,
-              &LostGui::OnClickNextMission);
-    AddAction(*group, {.Icon = "home"}, lost, &LostGui::OnClickMenu);
+    AddAction(
+        *group,
+        {.Text = "NEXT MISSION", .Icon = "flag", .Keys = {Key::N, Key::PadY}, .Where = Sized(250)},
+        lost, &LostGui::OnClickNextMission);
+    AddAction(*group, {.Icon = "home", .Keys = {Key::H, Key::PadSelect}}, lost,
+              &LostGui::OnClickMenu);
   }
 }
 

@@ -60,7 +60,11 @@ void AddMainScreen(Menu46& menu) {
       AddArea(screen, "Buttons", Anchoring::At(anchor::kLeft, {130, -62}, {340, 330}));
   MakeColumn(buttons, 14);
   AddAction(buttons,
-            {.Text = "PLAY", .Icon = "flight_takeoff", .Kind = Primary, .Where = Sized(0, 88)},
+            {.Text = "PLAY",
+             .Icon = "flight_takeoff",
+             .Kind = Primary,
+             .Keys = {Key::Enter, Key::PadA},
+             .Where = Sized(0, 88)},
             menu, &Menu46::OnClickLoading);
   AddAction(buttons, {.Text = "CHARACTERS", .Icon = "person"}, menu, [] {
     PlayClick();

@@ -42,6 +42,7 @@ void AddPage(ShopUI& shop, Object& tabs, Object& body, const Offer& offer) {
   Button& button = AddButton(page, {.Text = offer.Network ? "FOLLOW" : "WATCH",
                                     .Icon = offer.Icon,
                                     .Kind = ButtonKind::Primary,
+                                    .Keys = {Key::Enter, Key::PadA},
                                     .Where = Anchoring::At(anchor::kBottom, {100, 20}, {260, 64})});
   if (!offer.Network) {
     button.Clicked.Subscribe(shop, &ShopUI::OnClick_WatchVideo);

@@ -5,7 +5,7 @@ namespace vandrel {
 Routine Tutorial::MessageInstruction() {
   constexpr const char* kPraise = "<color=lime>Great !</color>";
   Controls().TutoStart->SetActive(false);
-  Say("Hello young pilot, welcome to <color=lime>TRUV</color> !");
+  Say("Hello young pilot, welcome to <color=lime>Vandrel</color> !");
   co_await Seconds(3.5f);
   Say("For your first flight, you will <color=orange>take off</color> and "
       "<color=orange>land</color> at <color=lime>Port City</color>");

@@ -6,7 +6,7 @@ Routine TutorialHeli::MessageInstruction() {
   constexpr const char* kPraise = "<color=lime>Great !</color>";
   Controls().TutoStartHeli->SetActive(false);
   Step = 0;
-  Say("Hello young pilot, welcome to <color=lime>BLOM</color> !");
+  Say("Hello young pilot, welcome to <color=lime>Vandrel</color> !");
   co_await Seconds(3.5f);
   Step = 1;
   Say("For your first flight, learn how to <color=orange>take off</color> and "

@@ -33,7 +33,7 @@ class Shortcut : public Component {
 };
 
 /// Shows the first of its keys that belongs to the device in the player's hands, and nothing to a
-/// player who uses the touch screen.
+/// player who uses the touch screen, nor Enter while another control of its dialog has the focus.
 class KeyCap : public Visual {
  public:
   std::vector<Key> Keys;

@@ -90,7 +90,15 @@ void Label::Paint(CanvasPainter& painter, const Rect& area) const {
 std::optional<Key> KeyCap::ShownKey() const {
   if (Input::LastDevice() == InputDevice::Touch) return std::nullopt;
   const auto found = std::ranges::find(Keys, Input::LastDevice() == InputDevice::Gamepad, IsPadKey);
-  return found == Keys.end() ? std::nullopt : std::optional(*found);
+  if (found == Keys.end()) return std::nullopt;
+  if (!WhileFocused && (*found == Key::Enter || *found == Key::PadA)) {
+    // Those press the focus first, so the cap would lie while another control has it.
+    const Object* control = Owner().Parent();
+    const Modal* modal = control ? control->GetAbove<Modal>() : nullptr;
+    const Control* focus = modal ? modal->Focus() : nullptr;
+    if (focus && focus != control->Get<Control>()) return std::nullopt;
+  }
+  return *found;
 }
 
 void KeyCap::Paint(CanvasPainter& painter, const Rect& area) const {

@@ -29,6 +29,7 @@ bool Input::Held(Key key) { return State().keys_.Held(key); }
 bool Input::Pressed(Key key) { return State().keys_.Pressed(key); }
 bool Input::Released(Key key) { return State().keys_.Released(key); }
 bool Input::BackPressed() { return std::ranges::any_of(State().bindings_.Back, Pressed); }
+bool Input::AnythingHeld() { return State().keys_.AnyHeld() || State().buttons_.AnyHeld(); }
 
 bool Input::PointerHeld(PointerButton button) { return State().buttons_.Held(button); }
 bool Input::PointerPressed(PointerButton button) { return State().buttons_.Pressed(button); }

@@ -26,6 +26,7 @@ class InputState : public System {
     bool Held(Enum which) const { return held_[Index(which)]; }
     bool Pressed(Enum which) const { return pressed_[Index(which)]; }
     bool Released(Enum which) const { return released_[Index(which)]; }
+    bool AnyHeld() const { return held_.any(); }
 
     /// False when that is how it was already.
     bool Set(Enum which, bool down) {

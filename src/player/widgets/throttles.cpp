@@ -6,7 +6,7 @@
 namespace vandrel {
 
 void Lever::OnDisable() {
-  if (Config::Step != StepPaused && Config::Step != StepLowFpsPause) Reset();
+  if (!IsPauseStep(Config::Step)) Reset();
 }
 
 Vec2 Lever::ValueAt(Vec2 point) const {

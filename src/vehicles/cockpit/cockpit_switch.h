@@ -1,12 +1,13 @@
 #pragma once
 
+#include "core/config.h"
 #include "platform/audio.h"
 #include "platform/canvas.h"
 
 namespace vandrel {
 
 /// A switch of the pre-flight checklist. Its object has an Image, and a source for the click.
-/// It is off again whenever its panel has been hidden.
+/// It is off again whenever its panel has been hidden, except by a pause.
 class CockpitSwitch : public Component, public PointerHandler {
  public:
   Sprite textureOn, textureOff;
@@ -24,7 +25,9 @@ class CockpitSwitch : public Component, public PointerHandler {
     Ref(Owner().Get<AudioSource>())->Play();
   }
 
-  void OnDisable() override { Reset(); }
+  void OnDisable() override {
+    if (!IsPauseStep(Config::Step)) Reset();
+  }
 
  private:
   void Show(bool on) {

@@ -45,6 +45,20 @@ TEST_F(CanvasKeysTest, ACapShowsTheKeyOfTheDeviceInUse) {
   EXPECT_EQ(cap.ShownKey(), std::nullopt);
 }
 
+TEST_F(CanvasKeysTest, AnEnterCapShowsOnlyWhereEnterWouldGo) {
+  const DialogParts dialog = AddDialog(screen_, {.Title = "MENU"});
+  Button& play = AddButton(dialog.Buttons, {.Text = "PLAY", .Keys = {Key::Enter, Key::PadA}});
+  AddButton(dialog.Buttons, {.Text = "SHOP"});
+  RunFor(0.3f);
+  const KeyCap& cap = *play.Owner().GetBelow<KeyCap>();
+  EXPECT_EQ(cap.ShownKey(), Key::Enter);
+  hands_.Tap(Key::Right);
+  ASSERT_EQ(Focused(), "SHOP");
+  EXPECT_EQ(cap.ShownKey(), std::nullopt);
+  hands_.Tap(Key::Left);
+  EXPECT_EQ(cap.ShownKey(), Key::Enter);
+}
+
 TEST_F(CanvasKeysTest, TheFocusWalksTheTopModalAndComesBackToWhereItWas) {
   AddButton(screen_, {.Text = "BEHIND", .Where = Square({600, 0})});
   const DialogParts pause = AddDialog(screen_, {.Title = "PAUSE"});

@@ -90,7 +90,9 @@ void AddBrakeAndGear(Object& group, const ControlWiring& wiring) {
   panels.goActionAircraftBT->OnClick.Subscribe(wiring.Buttons,
                                                &InputClavier::OnClickActionAircraft);
 
-  panels.TutoBrake = AddHintBeside(group, lower, Prompt("Hold the brake", keys::kBrake));
+  // Above, and clear of the engine button beside the brake, which the player may still want.
+  panels.TutoBrake = AddHint(group, Anchoring::At(anchor::kBottomLeft, {197, 124}, {200, 60}),
+                             {0.02f, 0}, Prompt("Hold the brake", keys::kBrake));
   panels.TutoGears = AddHintBeside(group, upper, Prompt("Landing gear", keys::kGear));
   panels.TutoDropWaterAircraft =
       AddHintBeside(group, upper, Prompt("Drop the water", keys::kAeroplaneAction));
