@@ -17,30 +17,8 @@ constexpr size_t kLongestExtension = 10;
 
 // A list of every letter of both slots takes a few kilobytes; a reader made to hold more is open to
 // a reply that costs many times its size in memory.
-constexpr size_t kLongestList = size_t{512} << 10;  ///< bytes
-constexpr int kDeepestList = 8;                     ///< nested arrays and objects
+constexpr JsonBounds kListBounds{.MostBytes = size_t{512} << 10, .MostDepth = 8};
 constexpr size_t kMostEntries = 2 * kMostAdsInSlot;
-
-/// Why a reply is not read at all, or nothing.
-std::string Unreadable(std::string_view body) {
-  if (body.size() > kLongestList)
-    return fmt::format("{} bytes, beyond the {} read", body.size(), kLongestList);
-  int depth = 0;
-  bool quoted = false, escaped = false;
-  for (const char c : body) {
-    if (quoted) {
-      quoted = escaped || c != '"';
-      escaped = !escaped && c == '\\';
-    } else if (c == '"') {
-      quoted = true;
-    } else if (c == '[' || c == '{') {
-      if (++depth > kDeepestList) return fmt::format("nested beyond {} levels", kDeepestList);
-    } else if (c == ']' || c == '}') {
-      --depth;
-    }
-  }
-  return {};
-}
 
 bool IsNull(std::string_view body) {
   const size_t start = body.find_first_not_of(" \t\r\n");
@@ -115,15 +93,10 @@ Routine IAS_Manager::DownloadIASData(bool cachedDataLoaded) {
     if (response.Body.empty()) {
       co_return Problem("IAS JSON download error! Empty JSON!", "JSON download error! Empty JSON!");
     }
-    std::string reason = Unreadable(response.Body);
-    if (reason.empty()) {
-      try {
-        reply.emplace(response.Body);
-      } catch (const std::invalid_argument& error) {
-        reason = error.what();
-      }
-    }
-    if (!reason.empty()) {
+    try {
+      reply.emplace(response.Body, kListBounds);
+    } catch (const std::invalid_argument& error) {
+      const std::string reason = error.what();
       co_return Problem("IAS JSON data invalid - " + reason, "JSON data invalid!" + reason);
     }
     if (IsNull(response.Body))

@@ -338,7 +338,8 @@ TEST_F(CrossPromotionTest, EachBadEntryIsSkippedAloneAndWhatIsKeptStaysSmall) {
   } unread[] = {
       {"null", "IAS temp advert data null!"},
       {padded, "IAS JSON data invalid - 614"},
-      {std::string(10'000, '[') + std::string(10'000, ']'), "IAS JSON data invalid - nested"},
+      {std::string(10'000, '[') + std::string(10'000, ']'),
+       "IAS JSON data invalid - lists and objects nested"},
   };
   for (const auto& [body, crash_line] : unread) {
     server_.Set("/ad/1.json", {200, body});
