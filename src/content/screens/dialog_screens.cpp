@@ -80,14 +80,17 @@ void AddPause(ManageDialog& hub) {
   pause.optLefthand = AddToggle(dialog.Body, "Left hand (cars and boats)", "back_hand");
   pause.optLefthand->Changed.Subscribe(pause, [&pause](bool) { pause.onClickOptionLefthand(); });
 
-  AddAction(dialog.Buttons, {.Icon = "home"}, pause, &PauseGui::onClick_Home);
+  AddAction(dialog.Buttons, {.Icon = "home", .Keys = {Key::H, Key::PadSelect}}, pause,
+            &PauseGui::onClick_Home);
   AddAction(dialog.Buttons, {.Icon = "person"}, hub, [&hub] {
     FreezeGame(false);
     hub.OnCickGarageBT();
   });
   pause.txtRetry =
-      AddAction(dialog.Buttons, {.Text = "RESPAWN", .Icon = "replay", .Where = Sized(270)}, pause,
-                &PauseGui::onClick_Retry)
+      AddAction(
+          dialog.Buttons,
+          {.Text = "RESPAWN", .Icon = "replay", .Keys = {Key::R, Key::PadX}, .Where = Sized(270)},
+          pause, &PauseGui::onClick_Retry)
           .Owner()
           .GetBelow<Label>();
   FocusFirst(dialog, AddAction(dialog.Buttons,
