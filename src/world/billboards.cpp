@@ -12,7 +12,7 @@
 namespace vandrel {
 
 void BillBoard::OnFrame() {
-  const MissionOne& mission = *Owner().Parent()->Parent()->Get<MissionOne>();
+  const MissionOne& mission = Owner().Parent()->Parent()->Need<MissionOne>();
   Owner().SetRotation(Config::MyCamera->Owner().Rotation());
   Owner().SetLocalScale(Vec3(Clamp(mission.RealtimeDistance * 0.13f, ClampSize.x, ClampSize.y)));
 }

@@ -40,7 +40,7 @@ void ManHurt::OnTriggerEnter(Collider& other) {
   // Or the end of his phone call would stand him up again.
   if (auto* idler = Owner().GetBelow<Idler>()) idler->CancelInvokes();
   Owner().GetBelow<Animator>()->Play("death");
-  Owner().Get<AudioSource>()->Play();
+  Owner().Need<AudioSource>().Play();
   Start(DeathPosition());
   SetEvent.Raise();
 }

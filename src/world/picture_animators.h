@@ -17,7 +17,7 @@ class PatternMover : public Component {
   void OnFrame() override;
 
  protected:
-  MeshRenderer& Renderer() const { return *Owner().Get<MeshRenderer>(); }
+  MeshRenderer& Renderer() const { return Owner().Need<MeshRenderer>(); }
   /// Moves on by a frame, and starts again from 0 once past `period`.
   float Advance(float period);
 

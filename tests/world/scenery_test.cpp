@@ -3,6 +3,7 @@
 #include "core/layers.h"
 #include "missions/mission_one.h"
 #include "platform/animation.h"
+#include "platform/render.h"
 #include "player/camera/camera_move.h"
 #include "support/scene_test.h"
 #include "world/beacons.h"
@@ -90,7 +91,10 @@ TEST_F(Scenery, AStrobeFlashesTwiceAndAPulserRestsForHalfItsTurn) {
 }
 
 TEST_F(Scenery, RunwayHalosGrowWithTheCamerasDistance) {
-  auto& camera = Make("Camera", [](Object& it) { it.Add<CameraMove>().SetEnabled(false); });
+  auto& camera = Make("Camera", [](Object& it) {
+    it.Add<Camera>();
+    it.Add<CameraMove>().SetEnabled(false);
+  });
   Config::MyCamera = camera.Get<CameraMove>();
   auto& group = Shown<RunwayLight>([](RunwayLight& it) {
     Object& halo = it.Owner().AddChild("Halo");
@@ -106,7 +110,10 @@ TEST_F(Scenery, RunwayHalosGrowWithTheCamerasDistance) {
 }
 
 TEST_F(Scenery, AMissionsMarkerFacesTheCameraAndKeepsWithinItsSizes) {
-  Object& camera = Make("Camera", [](Object& it) { it.Add<CameraMove>().SetEnabled(false); });
+  Object& camera = Make("Camera", [](Object& it) {
+    it.Add<Camera>();
+    it.Add<CameraMove>().SetEnabled(false);
+  });
   Config::MyCamera = camera.Get<CameraMove>();
   camera.SetEuler({20, 70, 0});
   Ref<MissionOne> mission;

@@ -110,7 +110,7 @@ void BuildStormFlight(Object& root, const Table& mission) {
   auto& script = AddScript<TempestMain>(root, mission);
   if (!script.DestinationPos) mission.Refuse("an entry \"finish\"");
   if (!script.Star1Pos) mission.Refuse("an entry \"stars\"");
-  script.DestinationPos->Get<EndMission>()->SetEvent.Subscribe(script,
+  script.DestinationPos->Need<EndMission>().SetEvent.Subscribe(script,
                                                                &TempestMain::EventEndMission);
   script.TotalStars = script.Star2Pos ? 2 : 1;
   script.LandWater = mission.Or("water", false);

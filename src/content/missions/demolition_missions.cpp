@@ -73,7 +73,7 @@ void BuildGangsters(Object& root, const Table& mission) {
     driver.Waypoints = path;
     driver.CruiseSpeed = speed;
     driver.CornerSpeed = std::min(speed, driver.CornerSpeed);
-    body.Get<CarController>()->DriveEnabled = false;
+    body.Need<CarController>().DriveEnabled = false;
     MarkForDemolition(body);
 
     auto& target = body.Add<DemolitionHeliCarsOne>();

@@ -28,7 +28,7 @@ DialogParts AddGameDialog(ManageDialog& hub, const DialogSettings& settings) {
 }
 
 void FocusFirst(const DialogParts& dialog, Button& button) {
-  dialog.Root.Get<Modal>()->FirstFocus = button;
+  dialog.Root.Need<Modal>().FirstFocus = button;
 }
 
 Label& AddStarCondition(Object& column, int stars) {

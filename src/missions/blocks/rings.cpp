@@ -13,8 +13,7 @@ void CheckOne::stopClignote(bool desactive) {
 void CheckOne::Light(bool active) {
   isActive = active;
   const CheckMat& look = *myCheckmat;
-  Ref(Owner().Get<MeshRenderer>())
-      ->SetSurface(active ? look.matActiveTrans : look.matInactiveTrans);
+  Owner().Need<MeshRenderer>().SetSurface(active ? look.matActiveTrans : look.matInactiveTrans);
   if (childRenderer)
     childRenderer->SetSurface(active ? look.matActiveOpaque : look.matInactiveOpaque);
 }

@@ -5,7 +5,7 @@
 namespace vandrel {
 
 void ArrestBeacon::OnFrame() {
-  Image& arrow = *Ref(Owner().Get<Image>());
+  Image& arrow = Owner().Need<Image>();
   const Camera* camera = Camera::Main();
   if (!Target || !camera) return arrow.SetEnabled(false);
 

@@ -101,7 +101,7 @@ void MapGui::OnFrame() {
 void MissionMapUI::SetPosAndId(Vec3 pos, int id) {
   Id->Text = std::to_string(id);
   const float ratio = Config::MyManageDialog->myMap->ratioMap2D3D;
-  Owner().Get<Element>()->SetOffset(Utils::V3ToV2(pos) * ratio);
+  Owner().Need<Element>().SetOffset(Utils::V3ToV2(pos) * ratio);
 }
 
 }  // namespace vandrel

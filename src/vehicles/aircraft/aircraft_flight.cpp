@@ -45,7 +45,7 @@ void AircraftPhysics::SwitchFly() {
     if (sound->IsPlaying()) Start(Utils::AudioFadeOut(sound, 0.5f));
   }
   SetSpray(false);
-  Owner().Get<Turbulence>()->SetEnabled(true);
+  Owner().Need<Turbulence>().SetEnabled(true);
   Config::MyControl->myRadio->ResetIsAsked(false, true);
 }
 

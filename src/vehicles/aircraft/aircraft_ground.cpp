@@ -50,7 +50,7 @@ void AircraftPhysics::SettleOnSurface(StatusEnum surface, float anti_roll, float
   SetSpray(surface == StatusEnum::Water);
   bTrailerAile = false;
   Pitch = 0;
-  Owner().Get<Turbulence>()->SetEnabled(false);
+  Owner().Need<Turbulence>().SetEnabled(false);
   Config::MyControl->myRadio->ResetIsAsked(true, false);
 }
 

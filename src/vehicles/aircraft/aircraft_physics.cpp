@@ -10,9 +10,9 @@
 namespace vandrel {
 
 void AircraftPhysics::OnWake() {
-  myAntiRoll = Owner().Get<AntiRollBar>();
-  MyEngine = Owner().Get<Engine>();
-  thisRigidbody = Owner().Get<RigidBody>();
+  myAntiRoll = Owner().Need<AntiRollBar>();
+  MyEngine = Owner().Need<Engine>();
+  thisRigidbody = Owner().Need<RigidBody>();
   thisRigidbody->SetCenterOfMass(Owner().PointToLocal(COM->Position()));
   myAudioGrounding->Volume = 1;
 
@@ -90,7 +90,7 @@ void AircraftPhysics::SetParked(bool parked) {
   SetEnabled(!parked);
   myAntiRoll->SetEnabled(!parked);
   MyEngine->SetEnabled(!parked);
-  Owner().Get<Ombre>()->SetEnabled(!parked);
+  Owner().Need<Ombre>().SetEnabled(!parked);
   thisRigidbody->SetKinematic(parked);
 }
 
