@@ -95,7 +95,7 @@ void AircraftPhysics::PushOnSurface() {
   if (Speed > cap) {
     thisRigidbody->SetVelocity(ClampLength(velocity, cap));
   } else {
-    thisRigidbody->AddRelativeForce(kForward * (currentThrustCmd * THRUST_MAXSPEED_REALMAX / 3),
+    thisRigidbody->AddRelativeForce(kForward * (currentThrustCmd * GROUND_THRUST_FORCE),
                                     ForceMode::Acceleration);
   }
 
