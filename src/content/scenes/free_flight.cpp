@@ -107,6 +107,7 @@ void Build(Object& scene, int start_mission) {
   weather.ClockTime = screens.Clock;
 
   Vandrel& world = AddOpenWorld(scene, island, weather);
+  world.AllMissionMapUI = screens.MapIcons;
   const std::vector<MissionOne*> missions = AddMissions(*world.MissionContainer, screens.MapIcons);
   AddFreeSpawns(*world.SpawnContainer);
   if (start_mission != 0) world.DEBUGMission = missions.at(start_mission - 1);

@@ -128,11 +128,11 @@ GameScreens AddGameScreens(Object& scene) {
   AddGetOut(hub);
   AddNextMissionPointer(hub);
   AddMissionDisplay(hub);
-  AddMap(hub);
+  Object& icons = AddMap(hub);
   AddDialogs(hub);
   AddVehiclePicker(hub);
   hub.CanvasShop = AddShop(canvas).Owner();
-  return {clock, *hub.myMap->AllMissionMapUI};
+  return {clock, icons};
 }
 
 }  // namespace vandrel
