@@ -38,7 +38,7 @@ void CanvasSizeStretch::OnStart() {
 void ColorLerpUI::OnFrame() {
   Count += Hz * Time::Delta();
   if (Count > Config::TwoPi) Count = 0;
-  Owner().Need<Image>().Tint = Lerp(col1, col2, CosSinFast::Sine(Count));
+  image_->Tint = Lerp(col1, col2, CosSinFast::Sine(Count));
 }
 
 void BuyWarning::PlayAnim() {

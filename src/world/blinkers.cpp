@@ -70,10 +70,8 @@ float Pulser::Advance() {
   return Clamp01(CosSinFast::Sine(phase_));
 }
 
-void ColorLerp::OnFrame() {
-  Owner().Need<MeshRenderer>().OwnSurface().Tint = Lerp(col1, col2, Advance());
-}
+void ColorLerp::OnFrame() { renderer_->OwnSurface().Tint = Lerp(col1, col2, Advance()); }
 
-void FlareLerp::OnFrame() { Owner().Need<LensFlare>().Brightness = Lerp(col1, col2, Advance()); }
+void FlareLerp::OnFrame() { flare_->Brightness = Lerp(col1, col2, Advance()); }
 
 }  // namespace vandrel

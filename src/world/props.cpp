@@ -47,9 +47,12 @@ void BreakableGlass::Break(Vec3 struck_from) {
   }
 }
 
-void BuoySpring::OnFrame() {
-  Owner().Need<RigidBody>().AddForce((mooring_ - Owner().Position()) * forcee);
+void BuoySpring::OnWake() {
+  mooring_ = Owner().Position();
+  body_ = Owner().Need<RigidBody>();
 }
+
+void BuoySpring::OnFrame() { body_->AddForce((mooring_ - Owner().Position()) * forcee); }
 
 void BuoySpring::OnCollisionEnter(const Collision& collision) {
   if (IsByPlayerVehicle(collision)) SetEnabled(true);

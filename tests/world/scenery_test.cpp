@@ -85,8 +85,11 @@ TEST_F(Scenery, AStrobeFlashesTwiceAndAPulserRestsForHalfItsTurn) {
       Shown<LightClignotement>([](auto& it) { it.myLens = it.Owner().template Add<LensFlare>(); });
   EXPECT_EQ(Watch(25, [&] { return strobe.myLens->Brightness > 0; }), "#..#................#..#.");
 
-  auto& pulser = Shown<FlareLerp>([](FlareLerp& it) { it.Hz = kPi; });
-  const LensFlare& flare = pulser.Owner().Add<LensFlare>();
+  auto& pulser = Shown<FlareLerp>([](FlareLerp& it) {
+    it.Hz = kPi;
+    it.Owner().Add<LensFlare>();
+  });
+  const LensFlare& flare = pulser.Owner().Need<LensFlare>();
   EXPECT_EQ(Watch(22, [&] { return flare.Brightness > 0; }), "##########..........##");
 }
 

@@ -52,6 +52,7 @@ void Character::OnWake() {
   Config::MyCharacter = this;
   Config::MyCharacterGO = originalParent = Owner().Parent();
   body = Owner().Need<RigidBody>();
+  collider_ = Owner().Need<Collider>();
   interaction = Owner().Need<CharacterInteraction>();
 
   const Object& model = animator->Owner();
