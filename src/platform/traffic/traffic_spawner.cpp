@@ -35,6 +35,8 @@ bool TrafficSpawner::Claim(int junction, const TrafficAI& car) {
   return true;
 }
 
+void TrafficSpawner::Enter(TrafficAI& car) { on_road_.emplace_back(car); }
+
 void TrafficSpawner::Leave(const TrafficAI& car) {
   std::erase_if(on_road_, [&](const Ref<TrafficAI>& other) { return other.Get() == &car; });
 }
