@@ -79,7 +79,7 @@ void BuildGangsters(Object& root, const Table& mission) {
     auto& target = body.Add<DemolitionHeliCarsOne>();
     target.Aim = body.AddChild("Aim", kUp * (DesignOf(id).Ground + 0.8f));
     target.Carcass = car;
-    target.Car = body.Get<CarController>();
+    target.Car = body.Need<CarController>();
     target.BigExplosion = BigBlast(4);
     target.SetEventDestroy.Subscribe(script, &DemolitionHeliCars::EventDestroyObject);
     AddPin(body, theme::kBrick, 3, kTargetPinReach);

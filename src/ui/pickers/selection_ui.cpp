@@ -119,8 +119,8 @@ void SelectionUI::RefreshList() {
   Header.Show(Config::COINS);
   for (const auto& tile : std::exchange(Tiles, {})) tile->Owner().DestroyNow();
   for (const Ref<VehicleOne>& entry : VehicleListSorted) {
-    auto& tile = *Instantiate(VehicleSelectionPrefab, &Strip->Content->Owner())
-                      .Get<VehicleSelectionPrefabUI>();
+    auto& tile = Instantiate(VehicleSelectionPrefab, &Strip->Content->Owner())
+                     .Need<VehicleSelectionPrefabUI>();
     tile.Setup(static_cast<int>(Tiles.size()), *entry, *this);
     tile.RefreshUI();
     Tiles.emplace_back(tile);
