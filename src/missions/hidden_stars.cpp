@@ -39,7 +39,7 @@ void StarsOne::OnTriggerEnter(Collider& other) {
   Owner().SetActive(false);
   // Written first, so that one save holds the star and its reward, or neither.
   Preferences::SetInt(Key(), 1);
-  Owner().GetAbove<StarsMain>()->GetOneMore(Owner().Position());
+  Owner().NeedAbove<StarsMain>().GetOneMore(Owner().Position());
 }
 
 }  // namespace vandrel

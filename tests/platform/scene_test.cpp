@@ -136,6 +136,8 @@ TEST_F(Scene, AMissingComponentIsNamedWithItsObjectsPath) {
   EXPECT_THAT(Log::TakeFaults(),
               ElementsAre(AllOf(HasSubstr("Diarist: a/wing/flap has no "), EndsWith("Diarist"))));
   EXPECT_EQ(&a.Owner().Need<Diarist>(), &a);
+  EXPECT_EQ(&a.Owner().FindChild("flap")->NeedAbove<Diarist>(), &a);
+  EXPECT_EQ(&a.Owner().NeedBelow<Diarist>(), &a);
 }
 
 TEST_F(Scene, StepsKeepTimeAtAnyFrameRate) {

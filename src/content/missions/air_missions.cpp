@@ -137,7 +137,7 @@ void BuildBaseJump(Object& root, const Table& mission) {
 }
 
 /// The pin over an end zone, which a script may hide until the landing is asked for.
-Object& PinOf(const Object& zone) { return zone.GetBelow<BillBoardTarget>()->Owner(); }
+Object& PinOf(const Object& zone) { return zone.NeedBelow<BillBoardTarget>().Owner(); }
 
 /// Low over the ground to the "plant", and then down in the end zone. "three_stars" is the height
 /// in metres that costs a star.

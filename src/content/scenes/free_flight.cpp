@@ -40,7 +40,7 @@ void AddQuality(Object& scene, const IslandObjects& island, WeatherChange& weath
   Object& object = scene.AddChild("Quality");
   auto& quality = object.Add<ManageQuality>();
   quality.mainTerrain = island.Land;
-  quality.allCamera = {scene.GetBelow<CameraMove>()->Owner().Get<Camera>()};
+  quality.allCamera = {scene.NeedBelow<CameraMove>().Owner().Need<Camera>()};
   quality.HideObjects = {island.Details};
   quality.WeatherDome = weather.Owner().FindChild("Dome");
   quality.myFTS = AddTraffic(scene);

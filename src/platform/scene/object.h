@@ -137,6 +137,18 @@ class Object : public Tracked {
     return nullptr;
   }
 
+  /// As GetAbove and GetBelow, for one that must be there.
+  template <class T>
+  T& NeedAbove() const {
+    if (T* match = GetAbove<T>()) return *match;
+    throw MissingComponentError(*this, typeid(T));
+  }
+  template <class T>
+  T& NeedBelow() const {
+    if (T* match = GetBelow<T>()) return *match;
+    throw MissingComponentError(*this, typeid(T));
+  }
+
   /// On this object and its descendants, depth first. Search::Active skips those switched off.
   template <class T>
   std::vector<T*> GetAllBelow(Search search = Search::All) const {

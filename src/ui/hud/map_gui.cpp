@@ -19,7 +19,7 @@ Object& Icons() { return *Config::MyVandrel->AllMissionMapUI; }
 
 void MapGui::OnWake() {
   const float largest = minMapSize * kLargestToSmall;
-  const float scale = myRoot->Owner().GetAbove<Canvas>()->ScaleFactor();
+  const float scale = myRoot->Owner().NeedAbove<Canvas>().ScaleFactor();
   maxMapSize = std::min(Application::Get().ScreenSize.y * 0.97f / scale, largest);
   ratioMap2D3D = maxMapSize * 0.5f / kWorldReach;
   myMap->SetSize(Vec2(maxMapSize));
