@@ -65,7 +65,7 @@ void StartUp::OnWake() {
 }
 
 void AudioClic::OnWake() {
-  Config::MyAudioClic = Owner().Get<AudioSource>();
+  Config::MyAudioClic = Owner().Need<AudioSource>();
   Config::MyAudioClic->IgnoreListenerPause = !Config::muteAll;
 }
 

@@ -16,7 +16,7 @@ void StarsMain::GetOneMore(Vec3 position) {
 
   Instantiate(balloonExplode, Pose{position + kUp * 0.5f, Owner().Rotation()})
       .SetLocalScale(Vec3(0.3f * Owner().LocalScale().x));
-  const FindBonus& notice = *Ref(Instantiate(FindBonusUi).Get<FindBonus>());
+  const FindBonus& notice = Instantiate(FindBonusUi).Need<FindBonus>();
   notice.txtText->Text =
       fmt::format("You found <color=orange>{}</color> star", Utils::FormatSpaceNumber(GiveCoins));
   notice.txtText2->Text = fmt::format("(Hidden Stars : {} / {})", found, kCount);
@@ -39,7 +39,7 @@ void StarsOne::OnTriggerEnter(Collider& other) {
   Owner().SetActive(false);
   // Written first, so that one save holds the star and its reward, or neither.
   Preferences::SetInt(Key(), 1);
-  Owner().GetAbove<StarsMain>()->GetOneMore(Owner().Position());
+  Owner().NeedAbove<StarsMain>().GetOneMore(Owner().Position());
 }
 
 }  // namespace vandrel

@@ -78,16 +78,21 @@ void ManageMission::Respawn(RespawnAt where) {
   CancelInvokes();
   if (Config::MyCharacterGO) Config::MyCharacterGO->DestroyNow();
 
-  const Pose place = ChooseSpawn(where).WorldPose();
   const int figure = std::clamp(Config::CHARACTER, 0, Config::NbCharacter - 1);
+  const Pose place = ChooseSpawn(where).WorldPose();
   Instantiate(Resources::Get(fmt::format("character/Character{}", figure))).SetName("Character");
   Config::MyCharacter->ForcePositionRotation(place.Position, place.Rotation * kForward);
 
-  // Control passes first, so that the vehicle which is about to go still shuts itself down.
   Vandrel& world = *Config::MyVandrel;
-  Config::MyControl->ChangeControl(Config::PlayerControlEnum::Character, true);
   for (Object* taken : std::vector(world.DetachedVehicleContainer->Children())) taken->DestroyNow();
   world.ResetMap();
+  // The boat's slot empties by itself: every vehicle taken has just gone.
+  ControlManager& control = *Config::MyControl;
+  control.MyAircraft = nullptr;
+  control.MyCar = nullptr;
+  control.MyHeli = nullptr;
+  control.MyVehicle = nullptr;
+  control.ChangeControl(Config::PlayerControlEnum::Character, true);
 }
 
 Object& ManageMission::ChooseSpawn(RespawnAt where) const {

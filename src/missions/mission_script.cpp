@@ -86,7 +86,7 @@ void MissionScript::MissCheckpoint() {
   MissionFAILED("You have missed a checkpoint...");
 }
 
-void MissionScript::EventGetStar1() {
+void MissionScript::EventGetStar() {
   Map().SetStar1(nullptr);
   TakeStar();
 }

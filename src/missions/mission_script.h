@@ -34,7 +34,7 @@ class MissionScript : public Component {
   void ValidCheckpoint();
   virtual void MissCheckpoint();
   void EventEndMission(bool yes) { IsInEndTrigger = yes; }
-  void EventGetStar1();
+  void EventGetStar();
   void EventGetStar2();
 
   void OnFrame() final;

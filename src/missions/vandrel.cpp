@@ -42,30 +42,36 @@ void Vandrel::OnStart() {
     StartAsDeveloper();
   } else {
     Config::myMissionManager->Respawn(RespawnAt::LastPosition);
+    Config::MyControl->ChangeControl(Config::PlayerControlEnum::Character, true);
   }
   Config::isRestarting = false;
 }
 
 void Vandrel::StartAsDeveloper() {
   if (Config::MyCharacter) {
-    Config::MyCharacter->Owner().SetPose(DEBUGSpawnCharacter->WorldPose());
     Config::MyControl->ChangeControl(Config::PlayerControlEnum::Character, true);
+    Config::MyCharacter->Owner().SetPose(DEBUGSpawnCharacter->WorldPose());
     ResetMap();
   } else {
     Config::myMissionManager->Respawn(RespawnAt::LastPosition);
   }
 
+  ControlManager& control = *Config::MyControl;
   if (DEBUGMission) {
     isChooseMission = true;
-    if (VehiclePhysics* vehicle = DEBUGMission->mySpawn->ParkedVehicle()) {
-      vehicle->SetMission(DEBUGMission.Get());
-      Config::MyCharacter->ForceCharacterPos(vehicle->BoardingPoint());
+    control.MyVehicle = DEBUGMission->mySpawn->ParkedVehicle();
+    control.SetVehicleType();
+    if (control.MyVehicle) {
+      control.MyVehicle->SetMission(DEBUGMission.Get());
+      Config::MyCharacter->ForceCharacterPos(control.MyVehicle->BoardingPoint());
     } else {
-      GetInVehicle(*DEBUGMission);
+      GetInVehicle(*DEBUGMission);  // a mission on foot has no vehicle to walk to
     }
     if (WinDirectly) Invoke(&Vandrel::ShowWin, 6);
-  } else if (initVehicle) {
-    Config::MyCharacter->ForceCharacterPos(initVehicle->BoardingPoint());
+  } else if (InitPlayerControl != Config::PlayerControlEnum::Character) {
+    control.MyVehicle = initVehicle;
+    control.SetVehicleType();
+    if (initVehicle) Config::MyCharacter->ForceCharacterPos(initVehicle->BoardingPoint());
   } else if (DEBUGSpawn) {
     Config::MyCamera->Owner().SetPosition(DEBUGSpawn->Owner().Position());
     Config::myMissionManager->Respawn(RespawnAt::Nearest);
@@ -84,7 +90,9 @@ void Vandrel::ResetWater() {
 
 void Vandrel::ResetMap() {
   // A boat that is still being driven would be thrown out of solid water.
-  if (Config::PlayerControl != Config::PlayerControlEnum::Boat) ResetWater();
+  if (Config::PlayerControl != Config::PlayerControlEnum::Boat || !Config::MyControl->MyVehicle) {
+    ResetWater();
+  }
   if (CurrentMission) EndMission();
 
   Config::MyCharacter->SetDragGliderDefault();
@@ -93,9 +101,9 @@ void Vandrel::ResetMap() {
 
   OfferMissions();
   MissionContainer->SetActive(true);
-  SpawnContainer->SetActive(true);
   HiddenStars->ActiveAllStars(true);
   for (const Ref<SpawnOne>& spawn : AllSpawn) spawn->Reset();
+  SpawnContainer->SetActive(true);
   ResetWeather();
 
   Config::MyManageDialog->ActiveMission(false);

@@ -32,10 +32,12 @@ struct MissionResults {
 /// Where a developer's run begins. The first of the mission, the vehicle and the spawn holds.
 struct DeveloperStart {
   Ref<MissionOne> DEBUGMission;
-  bool WinDirectly = false;
-  Ref<VehiclePhysics> initVehicle;
   Ref<SpawnOne> DEBUGSpawn;
   Ref<Object> DEBUGSpawnCharacter;  ///< for a character that is in the scene already
+  bool WinDirectly = false;
+  /// Unless this is Character, the player starts at initVehicle's door.
+  Config::PlayerControlEnum InitPlayerControl = Config::PlayerControlEnum::Car;
+  Ref<VehiclePhysics> initVehicle;
 };
 
 /// The open world: which missions are on offer, and the way into one and back to free roam.
@@ -55,6 +57,7 @@ class Vandrel : public Component, public MissionResults, public DeveloperStart {
   Ref<Object> MissionContainer, SpawnContainer;
   Ref<WeatherChange> myWeather;
   Ref<StarsMain> HiddenStars;
+  Ref<Object> AllMissionMapUI;  ///< holds the missions' icons on the full map
   SharedMaterial StarOn, StarOff;
   Sprite sStarOn, sStarOff;
   Ref<AudioSource> audioOK, audioKO, audioLink, audioHit, audioHitWood, audioSea, audioOn, audioOff;

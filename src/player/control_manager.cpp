@@ -46,7 +46,7 @@ void ControlManager::OnWake() {
 }
 
 void ControlManager::OnStart() {
-  inClavier = Owner().Get<InputClavier>();
+  inClavier = Owner().Need<InputClavier>();
   inClavier->StartMe();
   SetLeftMode();
   SetPad();
@@ -64,7 +64,7 @@ void ControlManager::GoBack() {
     case StepLoadingMission:
       return dialogs.myLoadingGui->onClickAbort();
     case StepLowFpsPause:
-      return Ref(Object::Find("Fps"))->Get<Fps>()->HideCheckFpsDialog();
+      return Ref(Object::Find("Fps"))->Need<Fps>().HideCheckFpsDialog();
     case StepShop:
       return dialogs.OnCickShopBT(false);
     case StepSelection:
@@ -102,7 +102,7 @@ void ControlManager::ChangeControl(Mode NewControl, bool init, VehiclePhysics* n
 
   const Mode old = std::exchange(Config::PlayerControl, NewControl);
   HideControls();
-  Owner().Get<PlayerMove>()->ReleaseNos();
+  Owner().Need<PlayerMove>().ReleaseNos();
   Config::MyQuality->SetFTSParameters(NewControl);
   MyVehicle = newVehicle;
 
@@ -210,7 +210,7 @@ void ControlManager::SetPad() {
   const bool tilt = Config::PadMode == PadModeGyro;
   ctrlPitchRoll->Owner().SetActive(!tilt);
   ctrlTurnHeli->Owner().SetActive(!tilt);
-  if (tilt) Owner().Get<InputGyro>()->ResetRoll();
+  if (tilt) Owner().Need<InputGyro>().ResetRoll();
 }
 
 void ControlManager::ClearSpawn(Vec3 position) {
@@ -231,7 +231,7 @@ Object& ControlManager::CreateNewVehicle(SpawnOne& spawn, const VehicleOne& entr
   ClearSpawn(place.Position());
 
   Object& root = Instantiate(entry.VehicleTemplate, spawn.AllGO.Get());
-  VehiclePhysics& vehicle = *Ref(root.Child(0).Get<VehiclePhysics>());
+  VehiclePhysics& vehicle = root.Child(0).Need<VehiclePhysics>();
   const Vec3 offset = kUp * vehicle.SpawnYOffset + place.Forward() * vehicle.SpawnXOffset;
   vehicle.Owner().SetPose({place.Position() + offset, place.Rotation()});
   vehicle.Name = entry.Name;

@@ -103,7 +103,7 @@ void ManageDialog::OnCickShopBT(bool yes) {
   CanvasShop->SetActive(yes);
   if (yes) {
     Config::LastStep = std::exchange(Config::Step, StepShop);
-    CanvasShop->Get<ShopUI>()->OnCloseCallback.Subscribe(*this, [this] { OnCickShopBT(false); });
+    CanvasShop->Need<ShopUI>().OnCloseCallback.Subscribe(*this, [this] { OnCickShopBT(false); });
   } else {
     Config::Step = Config::LastStep;
     RefreshCoinUI();

@@ -151,8 +151,8 @@ void ManageDialog::AddFreeFlightCoins() {
   const auto coins = static_cast<int>(distance * Config::MyVandrel->FreeflightCashPrice);
   GainCoins(coins);
   Instantiate(goAddCoins, CanvasIngame.Get())
-      .Get<GiveFreeflightCoins>()
-      ->SetParameters(coins, distance);
+      .Need<GiveFreeflightCoins>()
+      .SetParameters(coins, distance);
   Invoke(&ManageDialog::RefreshCoinUI, 1.6f);
 }
 

@@ -9,7 +9,7 @@
 namespace vandrel {
 
 void CanvasManagerSize::OnStart() {
-  Canvas& canvas = *Ref(Owner().Get<Canvas>());
+  Canvas& canvas = Owner().Need<Canvas>();
   Object& marker = LimitHeight->Owner();
   const float line = canvas.ScaleFactor() * Canvas::kDesignSize.y * maxHeightPourcent;
   marker.SetPosition({marker.Position().x, line, 0});
@@ -29,7 +29,7 @@ void CanvasManagerSize::OnStart() {
 
 void CanvasSizeStretch::OnStart() {
   if (!StretchW) return;
-  Element& element = *Ref(Owner().Get<Element>());
+  Element& element = Owner().Need<Element>();
   element.SetSize(element.Size() * Vec2(myCanvasSize->newScale, 1));
 }
 
@@ -38,11 +38,11 @@ void CanvasSizeStretch::OnStart() {
 void ColorLerpUI::OnFrame() {
   Count += Hz * Time::Delta();
   if (Count > Config::TwoPi) Count = 0;
-  Ref(Owner().Get<Image>())->Tint = Lerp(col1, col2, CosSinFast::Sine(Count));
+  image_->Tint = Lerp(col1, col2, CosSinFast::Sine(Count));
 }
 
 void BuyWarning::PlayAnim() {
-  Animator& animator = *Ref(Owner().Get<Animator>());
+  Animator& animator = Owner().Need<Animator>();
   animator.Speed = 1.5f;
   animator.Play(animName);
 }

@@ -44,10 +44,12 @@ class ColorLerpUI : public Component {
   Color col1, col2;
   float Hz = 1;  ///< rad/s
 
+  void OnWake() override { image_ = Owner().Need<Image>(); }
   void OnFrame() override;
 
  private:
   float Count = 0;
+  Ref<Image> image_;
 };
 
 /// Draws the eye by playing its object's animation now and then.

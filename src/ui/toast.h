@@ -25,7 +25,7 @@ class ToastManager : public Component {
   Template ToastPrefab;  ///< a canvas of its own, with a Toast
 
   void showToast(const std::string& msg) const {
-    Ref(Instantiate(ToastPrefab).Get<Toast>())->toastText->Text = msg;
+    Instantiate(ToastPrefab).Need<Toast>().toastText->Text = msg;
   }
 
   void OnWake() override { Config::myToast = this; }

@@ -27,7 +27,7 @@ void Ombre::OnWake() {
   CrashPosition->SetActive(false);
 
   MyVehicle = Owner().Get<VehiclePhysics>();
-  particleWaterSplash = WaterPosition->Get<ParticleSystem>();
+  particleWaterSplash = WaterPosition->Need<ParticleSystem>();
   particleDust = OmbrePosition->GetBelow<ParticleSystem>();
   SwitchEffects();
 }

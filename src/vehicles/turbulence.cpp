@@ -8,7 +8,7 @@ namespace vandrel {
 float RandomGust() { return Utils::nbRandom(200) / 100.0f - 1; }
 
 void Turbulence::OnWake() {
-  thisRigidbody = Owner().Get<RigidBody>();
+  thisRigidbody = Owner().Need<RigidBody>();
   SetEnabled(false);
 }
 

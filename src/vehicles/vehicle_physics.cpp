@@ -38,7 +38,7 @@ float VehiclePhysics::HeightAboveGround() const {
 }
 
 InteractiveObject& VehiclePhysics::BoardingPoint() const {
-  return *Ref(goCharacterInterractiveCar->GetBelow<InteractiveObject>());
+  return goCharacterInterractiveCar->NeedBelow<InteractiveObject>();
 }
 
 void VehiclePhysics::DetachFromSpawn() {

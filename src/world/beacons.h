@@ -11,7 +11,7 @@ namespace vandrel {
 class HaloOne : public Component {
  public:
   /// From 0 for near to 1 for far.
-  void SetSize(float s) { Owner().Get<Light>()->Range = Lerp(12, 55, s); }
+  void SetSize(float s) { Owner().Need<Light>().Range = Lerp(12, 55, s); }
 };
 
 /// Swells the halos below it with the camera's distance, so that a runway is found from afar.
@@ -70,7 +70,7 @@ class Siren : public Component {
   void OnStart() override;
 
  private:
-  AudioSource& Source() const { return *Owner().Get<AudioSource>(); }
+  AudioSource& Source() const { return Owner().Need<AudioSource>(); }
 };
 
 }  // namespace vandrel

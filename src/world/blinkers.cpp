@@ -30,7 +30,7 @@ void Clignote::Blink() {
   Invoke(&Clignote::Blink, showing_warning_ ? Hz : kPauseShare * Hz);
 }
 
-void Clignote::Show(Color color) { Owner().Get<MeshRenderer>()->OwnSurface().Tint = color; }
+void Clignote::Show(Color color) { Owner().Need<MeshRenderer>().OwnSurface().Tint = color; }
 
 void ClignoteMesh::OnStart() {
   if (!IsInvoking(&ClignoteMesh::ClignoteOff)) Show(false);
@@ -52,7 +52,7 @@ void ClignoteMesh::ClignoteOff() {
   Invoke(&ClignoteMesh::ClignoteOn, kPauseShare);
 }
 
-void ClignoteMesh::Show(bool shown) { Owner().Get<MeshRenderer>()->SetEnabled(shown); }
+void ClignoteMesh::Show(bool shown) { Owner().Need<MeshRenderer>().SetEnabled(shown); }
 
 void LightClignotement::OnStart() {
   for (const float delay : {0.0f, 0.3f})
@@ -70,10 +70,8 @@ float Pulser::Advance() {
   return Clamp01(CosSinFast::Sine(phase_));
 }
 
-void ColorLerp::OnFrame() {
-  Owner().Get<MeshRenderer>()->OwnSurface().Tint = Lerp(col1, col2, Advance());
-}
+void ColorLerp::OnFrame() { renderer_->OwnSurface().Tint = Lerp(col1, col2, Advance()); }
 
-void FlareLerp::OnFrame() { Owner().Get<LensFlare>()->Brightness = Lerp(col1, col2, Advance()); }
+void FlareLerp::OnFrame() { flare_->Brightness = Lerp(col1, col2, Advance()); }
 
 }  // namespace vandrel

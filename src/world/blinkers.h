@@ -65,7 +65,11 @@ class ColorLerp : public Pulser {
  public:
   Color col1, col2;
 
+  void OnWake() override { renderer_ = Owner().Need<MeshRenderer>(); }
   void OnFrame() override;
+
+ private:
+  Ref<MeshRenderer> renderer_;
 };
 
 /// Pulses the brightness of its flare.
@@ -73,7 +77,11 @@ class FlareLerp : public Pulser {
  public:
   float col1 = 0, col2 = 1;
 
+  void OnWake() override { flare_ = Owner().Need<LensFlare>(); }
   void OnFrame() override;
+
+ private:
+  Ref<LensFlare> flare_;
 };
 
 }  // namespace vandrel

@@ -14,12 +14,12 @@ constexpr float kCallSeconds = 25;
 
 }  // namespace
 
-void Idler::AnimPhone() { Owner().GetBelow<Animator>()->CrossFade("phonelong", kBlendSeconds); }
+void Idler::AnimPhone() { Owner().NeedBelow<Animator>().CrossFade("phonelong", kBlendSeconds); }
 
-void Idler::AnimWaiting() { Owner().GetBelow<Animator>()->CrossFade("waiting", kBlendSeconds); }
+void Idler::AnimWaiting() { Owner().NeedBelow<Animator>().CrossFade("waiting", kBlendSeconds); }
 
 void ManAnim::OnStart() {
-  Owner().GetBelow<Animator>()->Play("phonelong");
+  Owner().NeedBelow<Animator>().Play("phonelong");
   Invoke(&ManAnim::AudioPhone, 1);
   Invoke(&ManAnim::AnimWaiting, kCallSeconds);
 }
@@ -39,8 +39,8 @@ void ManHurt::OnTriggerEnter(Collider& other) {
   isDead = true;
   // Or the end of his phone call would stand him up again.
   if (auto* idler = Owner().GetBelow<Idler>()) idler->CancelInvokes();
-  Owner().GetBelow<Animator>()->Play("death");
-  Owner().Get<AudioSource>()->Play();
+  Owner().NeedBelow<Animator>().Play("death");
+  Owner().Need<AudioSource>().Play();
   Start(DeathPosition());
   SetEvent.Raise();
 }

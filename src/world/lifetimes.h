@@ -17,7 +17,7 @@ class DestroyTime : public Component {
 /// Destroys its object after one round of its particle system.
 class DestroyParticles : public Component {
  public:
-  void OnStart() override { Owner().DestroyAfter(Owner().Get<ParticleSystem>()->Duration); }
+  void OnStart() override { Owner().DestroyAfter(Owner().Need<ParticleSystem>().Duration); }
 };
 
 /// A notice that lasts only a moment.
@@ -41,7 +41,7 @@ class AutoDesactive : public Component {
 /// Hides its object's renderer from the start.
 class HideAwake : public Component {
  public:
-  void OnWake() override { Owner().Get<MeshRenderer>()->SetEnabled(false); }
+  void OnWake() override { Owner().Need<MeshRenderer>().SetEnabled(false); }
 };
 
 }  // namespace vandrel

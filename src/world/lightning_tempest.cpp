@@ -29,12 +29,12 @@ void LightningTempest::Strike() {
   const Pose& player = playerObj->WorldPose();
   Owner().SetPose({player.Point({aside, 0, ahead}) + kUp * 60.0f, player.Rotation});
 
-  mainLight->Get<Animator>()->Play("light_intensity");
-  Owner().Get<Animator>()->Play("lighting");
+  mainLight->Need<Animator>().Play("light_intensity");
+  Owner().Need<Animator>().Play("lighting");
 }
 
 void LightningTempest::Thunder() {
-  AudioSource& source = *Owner().Get<AudioSource>();
+  AudioSource& source = Owner().Need<AudioSource>();
   const std::array clips{&storm1, &storm2, &storm3, &storm4};
   // The other two draws repeat the last clip.
   if (const int drawn = Utils::nbRandom(6); drawn < std::ssize(clips)) source.Clip = *clips[drawn];

@@ -13,11 +13,12 @@ class PatternMover : public Component {
   Vec2 Speed{0};
   int frameSkip = 0;  ///< it acts on one frame in this many, and is slower by as much
 
+  void OnWake() override { renderer_ = Owner().Need<MeshRenderer>(); }
   void OnStart() override { Renderer().Surface()->PatternOffset = Vec2(0); }
   void OnFrame() override;
 
  protected:
-  MeshRenderer& Renderer() const { return *Owner().Get<MeshRenderer>(); }
+  MeshRenderer& Renderer() const { return *renderer_; }
   /// Moves on by a frame, and starts again from 0 once past `period`.
   float Advance(float period);
 
@@ -26,6 +27,7 @@ class PatternMover : public Component {
 
   int frames_ = 0;
   float travelled_ = 0;
+  Ref<MeshRenderer> renderer_;
 };
 
 /// Scrolls this object's pattern sideways.

@@ -23,20 +23,20 @@ void BreakableGlass::Break(Vec3 struck_from) {
   constexpr float kBlast = 3, kBlastRadius = 5;
   if (std::exchange(isBroken, true)) return;
 
-  MeshRenderer& pane = *Owner().Get<MeshRenderer>();
+  MeshRenderer& pane = Owner().Need<MeshRenderer>();
   Object& shards = Instantiate(Replacements.at(0), Owner().WorldPose());
   shards.SetLocalScale(Owner().LocalScale());
   for (MeshRenderer* shard : shards.GetAllBelow<MeshRenderer>()) shard->SetSurface(pane.Surface());
 
   if (!ShatterSoundClips.empty()) {
-    AudioSource& sound = *Owner().Get<AudioSource>();
+    AudioSource& sound = Owner().Need<AudioSource>();
     sound.Clip = GameRandom().Pick(ShatterSoundClips);
     sound.Volume = 0.43f;
     sound.Play();
   }
 
   pane.SetEnabled(false);
-  Owner().Get<Collider>()->SetEnabled(false);
+  Owner().Need<Collider>().SetEnabled(false);
   shards.DestroyAfter(DestroyTime);
   Owner().DestroyAfter(DestroyTime);
 
@@ -47,9 +47,12 @@ void BreakableGlass::Break(Vec3 struck_from) {
   }
 }
 
-void BuoySpring::OnFrame() {
-  Owner().Get<RigidBody>()->AddForce((mooring_ - Owner().Position()) * forcee);
+void BuoySpring::OnWake() {
+  mooring_ = Owner().Position();
+  body_ = Owner().Need<RigidBody>();
 }
+
+void BuoySpring::OnFrame() { body_->AddForce((mooring_ - Owner().Position()) * forcee); }
 
 void BuoySpring::OnCollisionEnter(const Collision& collision) {
   if (IsByPlayerVehicle(collision)) SetEnabled(true);
@@ -66,7 +69,7 @@ void AddRigidbody::OnCollisionEnter(const Collision& collision) {
 }
 
 void BeginKine::OnCollisionEnter(const Collision& collision) {
-  if (IsByPlayerVehicle(collision)) Owner().Get<RigidBody>()->SetKinematic(false);
+  if (IsByPlayerVehicle(collision)) Owner().Need<RigidBody>().SetKinematic(false);
 }
 
 }  // namespace vandrel

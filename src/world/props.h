@@ -26,12 +26,13 @@ class BuoySpring : public Component {
  public:
   float forcee = 10;  ///< newtons for each metre
 
-  void OnWake() override { mooring_ = Owner().Position(); }
+  void OnWake() override;
   void OnFrame() override;
   void OnCollisionEnter(const Collision& collision) override;
 
  private:
   Vec3 mooring_ = kZero;
+  Ref<RigidBody> body_;
 };
 
 /// Scenery that comes loose when the player's vehicle hits it, and is gone soon afterwards.

@@ -17,8 +17,8 @@ void TSSimpleCar::OnWake() {
   accXZ_imposter *= 50;
   turnSpeed_imposter *= 50;
   myTransform = Owner();
-  body = Owner().Get<RigidBody>();
-  trafficAI = Owner().Get<TrafficAI>();
+  body = Owner().Need<RigidBody>();
+  trafficAI = Owner().Need<TrafficAI>();
   trafficNav = Owner().Get<TrafficNavigation>();
   audioSource = Owner().Get<AudioSource>();
 }

@@ -9,11 +9,14 @@ class WheelFollower : public Component {
  public:
   Ref<Object> Model;
 
+  void OnWake() override { wheel_ = Owner().Get<WheelCollider>(); }
   void OnAfterFrame() override {
-    const WheelCollider* wheel = Owner().Get<WheelCollider>();
-    if (!wheel || !wheel->IsRunning() || !Model) return;
-    Model->SetPose({wheel->HubPosition(), wheel->HubRotation()});
+    if (!wheel_ || !wheel_->IsRunning() || !Model) return;
+    Model->SetPose({wheel_->HubPosition(), wheel_->HubRotation()});
   }
+
+ private:
+  Ref<WheelCollider> wheel_;  ///< none on a wheel that is only for show
 };
 
 }  // namespace vandrel

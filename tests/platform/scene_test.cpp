@@ -5,7 +5,9 @@
 namespace vandrel {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
@@ -124,6 +126,18 @@ TEST_F(Scene, AnEmptyRefCostsOnlyThatCallback) {
   RunFrames(1);
   EXPECT_THAT(Read("step"), ElementsAre("a step", "b step"));
   EXPECT_THAT(Log::TakeFaults(), ElementsAre(HasSubstr("Diarist: used an empty Ref<Object>")));
+}
+
+TEST_F(Scene, AMissingComponentIsNamedWithItsObjectsPath) {
+  Diarist& a = MakeDiarist("a");
+  a.Owner().AddChild("wing").AddChild("flap");
+  a.Then["step"] = [&] { a.Owner().FindChild("flap")->Need<Diarist>(); };
+  RunFrames(1);
+  EXPECT_THAT(Log::TakeFaults(),
+              ElementsAre(AllOf(HasSubstr("Diarist: a/wing/flap has no "), EndsWith("Diarist"))));
+  EXPECT_EQ(&a.Owner().Need<Diarist>(), &a);
+  EXPECT_EQ(&a.Owner().FindChild("flap")->NeedAbove<Diarist>(), &a);
+  EXPECT_EQ(&a.Owner().NeedBelow<Diarist>(), &a);
 }
 
 TEST_F(Scene, StepsKeepTimeAtAnyFrameRate) {

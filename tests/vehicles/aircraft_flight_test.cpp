@@ -44,6 +44,9 @@ TEST_F(AeroplaneTest, TheAerobaticModelFliesALoop) {
 
 TEST_F(AeroplaneTest, ControlSurfacesMoveTheWayThatWouldSteerIt) {
   Launch(B600, kLand, 500, 1);
+  constexpr float kCant = 12;  // a second fin, set askew
+  plane_->ModeleRudder2 =
+      plane_->ModeleRudder->Parent()->AddChild("Fin", kZero, AngleAxis(kCant, kUp));
   Input::Post(KeyEvent{Key::Down, true});
   Input::Post(KeyEvent{Key::Right, true});
   RunFor(1.5f);
@@ -54,6 +57,8 @@ TEST_F(AeroplaneTest, ControlSurfacesMoveTheWayThatWouldSteerIt) {
   EXPECT_GT(trailing_edge(plane_->ModeleRollR).y, 0.3f);
   EXPECT_LT(trailing_edge(plane_->ModeleRollL).y, -0.3f);
   EXPECT_GT(trailing_edge(plane_->ModeleRudder).x, 0.3f);
+  EXPECT_NEAR(Utils::Angle180(plane_->ModeleRudder2->LocalEuler().y - kCant),
+              Utils::Angle180(plane_->ModeleRudder->LocalEuler().y), 0.01f);
   EXPECT_GT(plane_->Owner().PointToLocal(plane_->ModeleRollR->Position()).x, 0);
   for (const auto& part : {plane_->ModeleRollL, plane_->ModeleRollR}) {
     EXPECT_GT(Dot(part->Right(), plane_->Owner().Right()), 0.9f);

@@ -2,6 +2,7 @@
 #include "core/cos_sin_fast.h"
 #include "core/layers.h"
 #include "platform/animation.h"
+#include "platform/render.h"
 #include "player/camera/camera_move.h"
 #include "support/scene_test.h"
 #include "world/beacons.h"
@@ -83,13 +84,19 @@ TEST_F(Scenery, AStrobeFlashesTwiceAndAPulserRestsForHalfItsTurn) {
       Shown<LightClignotement>([](auto& it) { it.myLens = it.Owner().template Add<LensFlare>(); });
   EXPECT_EQ(Watch(25, [&] { return strobe.myLens->Brightness > 0; }), "#..#................#..#.");
 
-  auto& pulser = Shown<FlareLerp>([](FlareLerp& it) { it.Hz = kPi; });
-  const LensFlare& flare = pulser.Owner().Add<LensFlare>();
+  auto& pulser = Shown<FlareLerp>([](FlareLerp& it) {
+    it.Hz = kPi;
+    it.Owner().Add<LensFlare>();
+  });
+  const LensFlare& flare = pulser.Owner().Need<LensFlare>();
   EXPECT_EQ(Watch(22, [&] { return flare.Brightness > 0; }), "##########..........##");
 }
 
 TEST_F(Scenery, RunwayHalosGrowWithTheCamerasDistance) {
-  auto& camera = Make("Camera", [](Object& it) { it.Add<CameraMove>().SetEnabled(false); });
+  auto& camera = Make("Camera", [](Object& it) {
+    it.Add<Camera>();
+    it.Add<CameraMove>().SetEnabled(false);
+  });
   Config::MyCamera = camera.Get<CameraMove>();
   auto& group = Shown<RunwayLight>([](RunwayLight& it) {
     Object& halo = it.Owner().AddChild("Halo");
@@ -105,7 +112,10 @@ TEST_F(Scenery, RunwayHalosGrowWithTheCamerasDistance) {
 }
 
 TEST_F(Scenery, AMissionsMarkerFacesTheCameraAndKeepsWithinItsSizes) {
-  Object& camera = Make("Camera", [](Object& it) { it.Add<CameraMove>().SetEnabled(false); });
+  Object& camera = Make("Camera", [](Object& it) {
+    it.Add<Camera>();
+    it.Add<CameraMove>().SetEnabled(false);
+  });
   Config::MyCamera = camera.Get<CameraMove>();
   camera.SetEuler({20, 70, 0});
   Ref<Object> marker = Make("Marker", [](Object& it) { it.Add<BillBoard>().ClampSize = {2, 30}; });

@@ -21,7 +21,7 @@ class IslandWeather : public SceneTest {
   IslandWeather() {
     Config::Quality = QualityMedium;
     player_ = Make("Player");
-    Make("Camera").Add<CameraMove>().target = player_;
+    Make("Camera", [](Object& it) { it.Add<Camera>(); }).Add<CameraMove>().target = player_;
     Make("Scene", [this](Object& scene) { weather_ = AddWeather(scene); });
     sky_ = weather_->myWeatherSystem;
     clouds_ = weather_->CloudsContainer->Get<CloudManager>();

@@ -35,7 +35,7 @@ Object& AddArea(Object& parent, std::string name, const Anchoring& where) {
   return area;
 }
 
-Element& ElementOf(const Object& object) { return *Ref(object.Get<Element>()); }
+Element& ElementOf(const Object& object) { return object.Need<Element>(); }
 Element& ElementOf(const Component& component) { return ElementOf(component.Owner()); }
 
 Layout& MakeRow(Object& object, float gap) {

@@ -110,7 +110,7 @@ void BuildStormFlight(Object& root, const Table& mission) {
   auto& script = AddScript<TempestMain>(root, mission);
   if (!script.DestinationPos) mission.Refuse("an entry \"finish\"");
   if (!script.Star1Pos) mission.Refuse("an entry \"stars\"");
-  script.DestinationPos->Get<EndMission>()->SetEvent.Subscribe(script,
+  script.DestinationPos->Need<EndMission>().SetEvent.Subscribe(script,
                                                                &TempestMain::EventEndMission);
   script.TotalStars = script.Star2Pos ? 2 : 1;
   script.LandWater = mission.Or("water", false);
@@ -137,7 +137,7 @@ void BuildBaseJump(Object& root, const Table& mission) {
 }
 
 /// The pin over an end zone, which a script may hide until the landing is asked for.
-Object& PinOf(const Object& zone) { return zone.GetBelow<BillBoardTarget>()->Owner(); }
+Object& PinOf(const Object& zone) { return zone.NeedBelow<BillBoardTarget>().Owner(); }
 
 /// Low over the ground to the "plant", and then down in the end zone. "three_stars" is the height
 /// in metres that costs a star.

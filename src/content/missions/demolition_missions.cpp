@@ -73,13 +73,13 @@ void BuildGangsters(Object& root, const Table& mission) {
     driver.Waypoints = path;
     driver.CruiseSpeed = speed;
     driver.CornerSpeed = std::min(speed, driver.CornerSpeed);
-    body.Get<CarController>()->DriveEnabled = false;
+    body.Need<CarController>().DriveEnabled = false;
     MarkForDemolition(body);
 
     auto& target = body.Add<DemolitionHeliCarsOne>();
     target.Aim = body.AddChild("Aim", kUp * (DesignOf(id).Ground + 0.8f));
     target.Carcass = car;
-    target.Car = body.Get<CarController>();
+    target.Car = body.Need<CarController>();
     target.BigExplosion = BigBlast(4);
     target.SetEventDestroy.Subscribe(script, &DemolitionHeliCars::EventDestroyObject);
     AddPin(body, theme::kBrick, 3, kTargetPinReach);

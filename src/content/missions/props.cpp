@@ -101,7 +101,7 @@ void AddBonusStars(MissionScript& script, const Table& stars) {
 
   const std::vector<Table> spots = stars["at"].Rows();
   if (spots.empty() || spots.size() > 2) stars["at"].Refuse("one or two spots");
-  script.Star1Pos = add(spots.front(), &MissionScript::EventGetStar1);
+  script.Star1Pos = add(spots.front(), &MissionScript::EventGetStar);
   if (spots.size() == 2) script.Star2Pos = add(spots.back(), &MissionScript::EventGetStar2);
 }
 

@@ -39,7 +39,7 @@ std::vector<Object*> AddRope(Object& rig) {
       body.SetKinematic(true);
     } else {
       link.Add<MeshRenderer>(strand, rope).CastsShadow = false;
-      link.Add<BallJoint>().Connect(*links.back()->Get<RigidBody>());
+      link.Add<BallJoint>().Connect(links.back()->Need<RigidBody>());
     }
     links.push_back(&link);
   }
@@ -59,10 +59,10 @@ Object& HangTool(Object& rig, const std::vector<Object*>& links, float mass) {
   body.AngularDrag = 2;
   auto& hook = tool.Add<BallJoint>();
   hook.Anchor = kHandle;
-  hook.Connect(*links.back()->Get<RigidBody>());
+  hook.Connect(links.back()->Need<RigidBody>());
   auto& bearer = tool.Add<RopeJoint>();
   bearer.Anchor = kHandle;
-  bearer.Connect(*links.front()->Get<RigidBody>());
+  bearer.Connect(links.front()->Need<RigidBody>());
   bearer.Length = kStrands * kLink + 0.1f;
   return tool;
 }

@@ -41,7 +41,7 @@ void AddQuality(Object& scene, const IslandObjects& island, WeatherChange& weath
   Object& object = scene.AddChild("Quality");
   auto& quality = object.Add<ManageQuality>();
   quality.mainTerrain = island.Land;
-  quality.allCamera = {scene.GetBelow<CameraMove>()->Owner().Get<Camera>()};
+  quality.allCamera = {scene.NeedBelow<CameraMove>().Owner().Need<Camera>()};
   quality.HideObjects = {island.Details};
   quality.WeatherDome = weather.Owner().FindChild("Dome");
   quality.myFTS = AddTraffic(scene);
@@ -108,6 +108,7 @@ void Build(Object& scene, int start_mission) {
   weather.ClockTime = screens.Clock;
 
   Vandrel& world = AddOpenWorld(scene, island, weather);
+  world.AllMissionMapUI = screens.MapIcons;
   const std::vector<MissionOne*> missions = AddMissions(*world.MissionContainer, screens.MapIcons);
   AddFreeSpawns(*world.SpawnContainer);
   if (start_mission != 0) world.DEBUGMission = missions.at(start_mission - 1);

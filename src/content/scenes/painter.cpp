@@ -97,7 +97,7 @@ Template SpriteTemplate(const std::string& name, const SharedTexture& image) {
 
 void Build(Object& scene) {
   Object& view = AddStage(scene, {{0, 0.8f, -9}, FromEuler({5, 0, 0})}, 40, 6);
-  Camera& sceneCamera = *view.Get<Camera>();
+  Camera& sceneCamera = view.Need<Camera>();
   sceneCamera.LayerMask &= ~MaskOf(kCanvasLayer);
 
   auto canvasTexture = MakeTexture(Picture(kCanvasPixels, kCanvasPixels, kWhite),

@@ -28,7 +28,7 @@ DialogParts AddGameDialog(ManageDialog& hub, const DialogSettings& settings) {
 }
 
 void FocusFirst(const DialogParts& dialog, Button& button) {
-  dialog.Root.Get<Modal>()->FirstFocus = button;
+  dialog.Root.Need<Modal>().FirstFocus = button;
 }
 
 Label& AddStarCondition(Object& column, int stars) {
@@ -49,9 +49,9 @@ void AddControlChoice(PauseGui& pause, Object& column) {
       AddLabel(card, "", Aligned(kBody, anchor::kLeft), Anchoring::Fill({20, 0, 150, 0}));
   const auto add_choice = [&](const char* icon, float x, auto choose) -> Image& {
     const Anchoring where = Anchoring::At(anchor::kRight, {x, 0}, Vec2(52));
-    return *AddAction(card, {.Icon = icon, .Where = where}, pause, choose)
-                .Owner()
-                .template Get<Image>();
+    return AddAction(card, {.Icon = icon, .Where = where}, pause, choose)
+        .Owner()
+        .template Need<Image>();
   };
   pause.imgCtrlGyro =
       add_choice("screen_rotation", -78, [&pause] { pause.onClick_ControlGyro(true); });

@@ -25,7 +25,7 @@ Button& AddFreeFlightButton(ManageDialog& hub, Object& group, ButtonKind kind,
       group,
       {.Text = "FREE\nFLIGHT", .Kind = kind, .Keys = std::move(keys), .Where = Sized(200, 72)}, hub,
       [&hub] { hub.OnClickGoSelection(false); });
-  Label& caption = *button.Owner().GetBelow<Label>();
+  Label& caption = button.Owner().NeedBelow<Label>();
   caption.Style.Size = kAction.Size;
   caption.Style.LineHeight = 0.95f;
   AddIcon(button.Owner(), "explore", Anchoring::At(anchor::kLeft, {34, 2}, Vec2(30)),
@@ -128,11 +128,11 @@ GameScreens AddGameScreens(Object& scene) {
   AddGetOut(hub);
   AddNextMissionPointer(hub);
   AddMissionDisplay(hub);
-  AddMap(hub);
+  Object& icons = AddMap(hub);
   AddDialogs(hub);
   AddVehiclePicker(hub);
   hub.CanvasShop = AddShop(canvas).Owner();
-  return {clock, *hub.myMap->AllMissionMapUI};
+  return {clock, icons};
 }
 
 }  // namespace vandrel

@@ -16,7 +16,8 @@ struct GameScreens {
 GameScreens AddGameScreens(Object& scene);
 
 // Its parts. Each adds itself to one of the hub's canvases, and enters itself in the hub.
-void AddMap(ManageDialog& hub);
+/// Gives the full map's holder of the missions' icons.
+Object& AddMap(ManageDialog& hub);
 void AddMissionDisplay(ManageDialog& hub);
 void AddDialogs(ManageDialog& hub);
 

@@ -41,7 +41,7 @@ void AddDistance(MapGui& map, Object& frame) {
 
 }  // namespace
 
-void AddMap(ManageDialog& hub) {
+Object& AddMap(ManageDialog& hub) {
   Object& frame =
       AddImage(*hub.CanvasIngame, "Map", {.Back = Plate{.Fill = kOpenSea, .Radius = kRadius}},
                Anchoring::At(anchor::kTopRight, {-11, -11}, Vec2(180)))
@@ -55,7 +55,7 @@ void AddMap(ManageDialog& hub) {
   ElementOf(window).ClipRadius = kRadius;
   map.myMap = ElementOf(
       AddImage(window, "Island", {.Picture = IslandMap()}, Anchoring::Centred(Vec2(700))));
-  map.AllMissionMapUI = AddArea(map.myMap->Owner(), "Missions");
+  Object& icons = AddArea(map.myMap->Owner(), "Missions");
   AddMarkers(map, window);
 
   AddImage(
@@ -67,6 +67,7 @@ void AddMap(ManageDialog& hub) {
   button.Look.PressedScale = 1;
   button.Clicked.Subscribe(hub, &ManageDialog::OnClickMapBT);
   AddShortcut(frame, {Key::M, Key::PadSelect});
+  return icons;
 }
 
 }  // namespace vandrel

@@ -46,7 +46,7 @@ void AddPage(ShopUI& shop, Object& tabs, Object& body, const Offer& offer) {
                                     .Where = Anchoring::At(anchor::kBottom, {100, 20}, {260, 64})});
   if (!offer.Network) {
     button.Clicked.Subscribe(shop, &ShopUI::OnClick_WatchVideo);
-    shop.Owner().Get<Modal>()->FirstFocus = button;
+    shop.Owner().Need<Modal>().FirstFocus = button;
     return;
   }
   button.Clicked.Subscribe(

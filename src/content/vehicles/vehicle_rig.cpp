@@ -47,7 +47,7 @@ void AddBoardingCorners(InteractiveObject& point, Object& holder, const Boarding
   point.checkColliderBL = corner("CornerBL", left, behind);
   point.checkColliderBR = corner("CornerBR", right, behind);
   const auto chain = [](const Ref<Collider>& from, const Ref<Collider>& to) {
-    from->Owner().Get<InterractiveCheck>()->nextCheck = to;
+    from->Owner().Need<InterractiveCheck>().nextCheck = to;
   };
   chain(point.checkColliderFR, point.checkColliderFL);
   chain(point.checkColliderBR, point.checkColliderBL);

@@ -20,8 +20,8 @@ CanMagnet* LoadOf(const Collider& collider) {
 }  // namespace
 
 void CanMagnet::OnWake() {
-  thisBody = Owner().Get<RigidBody>();
-  myAudio = Owner().Get<AudioSource>();
+  thisBody = Owner().Need<RigidBody>();
+  myAudio = Owner().Need<AudioSource>();
   if (!meshColor) meshColor = Owner().Get<MeshRenderer>();
 }
 
@@ -62,11 +62,11 @@ void Aimant::OnCollisionEnter(const Collision& collision) {
 void Aimant::AttachObject(CanMagnet* can) {
   if (!can || can->isConnect || can->isInTrash || can->countBeforeConnect != 0) return;
   isMagnet = true;
-  Ref(Owner().Get<AudioSource>())->Play();
+  Owner().Need<AudioSource>().Play();
   can->isConnect = true;
   can->thisBody->SetMass(can->massFly);
   can->SetNormalColor();
-  can->Owner().Add<FixedJoint>().Connect(*Ref(Owner().Get<RigidBody>()));
+  can->Owner().Add<FixedJoint>().Connect(Owner().Need<RigidBody>());
   Config::MyControl->goActionHeliDockerBT->SetState(true, true);
   GetAttachEvent.Raise();
   AttachedObj.emplace_back(*can);
@@ -75,7 +75,7 @@ void Aimant::AttachObject(CanMagnet* can) {
 
 void Aimant::DettachObj() {
   if (isMagnet) {
-    Ref(Owner().Get<AudioSource>())->Play();
+    Owner().Need<AudioSource>().Play();
     for (const Ref<CanMagnet>& can : AttachedObj) {
       can->isConnect = false;
       can->SetDetachColor();

@@ -8,7 +8,7 @@ namespace vandrel {
 
 void BoatAI::OnWake() {
   isFinnished = false;
-  carController = Owner().Get<BoatPhysics>();
+  carController = Owner().Need<BoatPhysics>();
   if (waypointsContainer) AllWaypoints = WaypointsUnder(*waypointsContainer);
   if (!AllWaypoints.empty()) SetTargetCheckPos();
 }

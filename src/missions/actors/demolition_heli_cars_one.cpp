@@ -6,7 +6,7 @@
 
 namespace vandrel {
 
-void DemolitionHeliCarsOne::OnWake() { myRigid = Owner().Get<RigidBody>(); }
+void DemolitionHeliCarsOne::OnWake() { myRigid = Owner().Need<RigidBody>(); }
 
 void DemolitionHeliCarsOne::OnStep() {
   if (isDead) myRigid->AddRelativeForce(-kUp * 10000.0f);

@@ -19,7 +19,7 @@ void DemolitionHeliObjectOne::OnTriggerEnter(Collider& other) {
   if (isDead || other.Tag() != kRocketTag) return;
   isDead = true;
   if (TipsFleche) TipsFleche->SetActive(false);
-  Owner().Get<BoxCollider>()->SetEnabled(false);
+  Owner().Need<BoxCollider>().SetEnabled(false);
   SetEventDestroy.Raise();
   BlowApart();
 }

@@ -7,8 +7,8 @@
 namespace vandrel {
 
 void DemolitionHeliOne::OnWake() {
-  myRigid = Owner().Get<RigidBody>();
-  myAI = Owner().Get<AircraftAI>();
+  myRigid = Owner().Need<RigidBody>();
+  myAI = Owner().Need<AircraftAI>();
 }
 
 void DemolitionHeliOne::OnStep() {

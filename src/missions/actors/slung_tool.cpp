@@ -7,7 +7,7 @@
 namespace vandrel {
 
 void SlungTool::OnWake() {
-  firstJoinBody = firstJoin->Get<RigidBody>();
+  firstJoinBody = firstJoin->Need<RigidBody>();
   Physics::IgnoreLayerCollision(SlungToolLayer, PlayerVehicleLayer);
 }
 

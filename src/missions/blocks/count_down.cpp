@@ -12,8 +12,8 @@ void CountDown::OnWake() {
 
 Routine CountDown::Count() {
   static constexpr std::array kWords{"3", "2", "1", "GO"};
-  const Ref source = Owner().Get<AudioSource>();
-  const Ref label = Owner().Get<Label>();
+  const Ref source = Owner().Need<AudioSource>();
+  const Ref label = Owner().Need<Label>();
   for (size_t i = 0; i < kWords.size(); ++i) {
     co_await Seconds(i == 0 ? 0.5f : 1);
     if (!source->IsRunning()) continue;
@@ -21,7 +21,7 @@ Routine CountDown::Count() {
     source->Play();
     label->Style.Ink = allColor[i];
     label->Text = kWords[i];
-    Ref(Owner().Get<Animator>())->SetTrigger("Active");
+    Owner().Need<Animator>().SetTrigger("Active");
   }
 }
 

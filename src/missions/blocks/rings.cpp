@@ -1,6 +1,5 @@
 #include "missions/blocks/rings.h"
 
-#include "core/config.h"
 #include "missions/blocks/zones.h"
 
 namespace vandrel {
@@ -13,16 +12,18 @@ void CheckOne::stopClignote(bool desactive) {
 void CheckOne::Light(bool active) {
   isActive = active;
   const CheckMat& look = *myCheckmat;
-  Ref(Owner().Get<MeshRenderer>())
-      ->SetSurface(active ? look.matActiveTrans : look.matInactiveTrans);
+  Owner().Need<MeshRenderer>().SetSurface(active ? look.matActiveTrans : look.matInactiveTrans);
   if (childRenderer)
     childRenderer->SetSurface(active ? look.matActiveOpaque : look.matInactiveOpaque);
 }
 
-// The mission hides a ring that has been passed, so each reports that once.
-void CheckOne::Touch(const Collider& other) {
-  if (!IsPlayer(other) || Config::Step != StepPlaying || !Owner().IsActiveSelf()) return;
-  (isActive ? myCheckmat->ValideEvent : myCheckmat->MissEvent).Raise();
+// A vehicle enters once per collider, and its listener may leave the ring shown: a ring reports
+// its passing once, whatever happens after.
+void CheckOne::OnTriggerEnter(Collider& other) {
+  if (!listeningToCollisions || !IsPlayer(other)) return;
+  if (!isActive) return myCheckmat->MissEvent.Raise();
+  listeningToCollisions = false;
+  myCheckmat->ValideEvent.Raise();
 }
 
 }  // namespace vandrel

@@ -21,21 +21,17 @@ class CheckOne : public Component {
   Ref<MeshRenderer> childRenderer;  ///< the rim; optional
 
   bool isActive = false;
+  bool listeningToCollisions = true;  ///< false once it has been passed
 
   /// Makes it the one to pass now.
   void startClignote() { Light(true); }
   void stopClignote(bool desactive);
 
   void OnWake() override { Light(false); }
-  void OnTriggerEnter(Collider& other) override { Touch(other); }
-  /// A player who was inside it as play resumed still passes it.
-  void OnTriggerStay(Collider& other) override {
-    if (isActive) Touch(other);
-  }
+  void OnTriggerEnter(Collider& other) override;
 
  private:
   void Light(bool active);
-  void Touch(const Collider& other);
 };
 
 }  // namespace vandrel

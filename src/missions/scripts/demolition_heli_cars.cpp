@@ -21,7 +21,7 @@ void DemolitionHeliCars::StartMission() {
   Config::MyCamera->ChangeCameraAngle(22);
   HoldCars(true);
   for (const Ref<WaypointDriver>& driver : AllIA)
-    driver->Owner().Get<CarController>()->StartEngine();
+    driver->Owner().Need<CarController>().StartEngine();
   if (audioAlert) audioAlert->Play();
 }
 
@@ -61,7 +61,7 @@ void DemolitionHeliCars::EventDestroyObject() {
 
 void DemolitionHeliCars::HoldCars(bool held) const {
   for (const Ref<WaypointDriver>& driver : AllIA) {
-    if (driver) driver->Owner().Get<CarController>()->DriveEnabled = !held;
+    if (driver) driver->Owner().Need<CarController>().DriveEnabled = !held;
   }
 }
 

@@ -58,7 +58,7 @@ Routine EmergencyLanding::DetachGear() {
     // Not the player's vehicle any more: it must not pass rings or fill zones. It falls through
     // the aeroplane that it has just left, and lands once it is clear of it.
     part.SetLayer(DefaultLayer);
-    auto& box = *part.Get<BoxCollider>();
+    auto& box = part.Need<BoxCollider>();
     box.SetTrigger(true);
     falling.push_back(box);
     part.DestroyAfter(30);

@@ -18,7 +18,7 @@ void RaceMain::HoldRacers() {
   Controls().goNosButton->SetActive(false);
   for (const Ref<WaypointDriver>& rival : AllIA) {
     rival->Owner().SetActive(true);
-    CarController& car = *rival->Owner().Get<CarController>();
+    CarController& car = rival->Owner().Need<CarController>();
     car.StartEngine();
     car.DriveEnabled = false;
   }
@@ -27,7 +27,7 @@ void RaceMain::HoldRacers() {
 
 void RaceMain::ReleaseRacers() {
   for (const Ref<WaypointDriver>& rival : AllIA) {
-    rival->Owner().Get<CarController>()->DriveEnabled = true;
+    rival->Owner().Need<CarController>().DriveEnabled = true;
   }
   HoldPlayer(false);
   if (CarPhysics* car = Controls().MyCar.Get()) car->InputBreak(0);

@@ -95,7 +95,7 @@ std::vector<Object*> CanvasSystem::ShownRoots() const {
   for (const Ref<Canvas>& canvas : canvases_) {
     if (canvas && canvas->IsRunning()) roots.push_back(&canvas->Owner());
   }
-  std::ranges::stable_sort(roots, {}, [](Object* root) { return root->Get<Canvas>()->SortOrder; });
+  std::ranges::stable_sort(roots, {}, [](Object* root) { return root->Need<Canvas>().SortOrder; });
   return roots;
 }
 
@@ -172,7 +172,7 @@ void CanvasSystem::PressByKey(Key key, Object& target) {
   selected_ = target;
   // A slider would jump to its middle.
   if (target.Get<Slider>()) return;
-  presses_.Begin(key, target, Ref(target.Get<Element>())->ScreenRect().Center());
+  presses_.Begin(key, target, target.Need<Element>().ScreenRect().Center());
 }
 
 void CanvasSystem::RepeatArrow() {

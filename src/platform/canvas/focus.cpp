@@ -18,7 +18,7 @@ bool CanFocus(const Control* control) {
 }
 
 Rect ScreenRectOf(const Component& component) {
-  return Ref(component.Owner().Get<Element>())->ScreenRect();
+  return component.Owner().Need<Element>().ScreenRect();
 }
 
 /// Infinite for a control that does not lie that way.
@@ -82,7 +82,7 @@ void PressArrow(Modal& modal, Vec2 direction) {
   if (Control* next = focus ? Neighbour(modal, *focus, direction) : nullptr) {
     modal.SetFocus(*next);
     if (auto* list = next->Owner().GetAbove<ScrollView>())
-      list->Reveal(*next->Owner().Get<Element>());
+      list->Reveal(next->Owner().Need<Element>());
     return;
   }
   for (ScrollView* view : modal.Owner().GetAllBelow<ScrollView>(Object::Search::Active)) {

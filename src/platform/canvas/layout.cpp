@@ -94,14 +94,14 @@ void Layout::ArrangeGrid(const std::vector<Element*>& children) {
 }
 
 Rect Layout::Inner() const {
-  const Rect outer = Ref(Owner().Get<Element>())->LocalRect();
+  const Rect outer = Owner().Need<Element>().LocalRect();
   return {outer.Min + Vec2(Padding.Left, Padding.Bottom),
           outer.Max - Vec2(Padding.Right, Padding.Top)};
 }
 
 void Layout::Hug(int axis, float length) {
   const Vec2 padding{Padding.Left + Padding.Right, Padding.Bottom + Padding.Top};
-  Resize(*Ref(Owner().Get<Element>()), axis, length + padding[axis]);
+  Resize(Owner().Need<Element>(), axis, length + padding[axis]);
 }
 
 }  // namespace vandrel

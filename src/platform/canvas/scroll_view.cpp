@@ -11,7 +11,7 @@ constexpr float kRevealMargin = 24;
 
 Vec2 TopLeft(const Rect& rect) { return {rect.Min.x, rect.Max.y}; }
 
-const Element& ViewOf(const ScrollView& view) { return *Ref(view.Owner().Get<Element>()); }
+const Element& ViewOf(const ScrollView& view) { return view.Owner().Need<Element>(); }
 
 }  // namespace
 

@@ -35,6 +35,12 @@ Object* Object::Find(std::string_view name) {
   return nullptr;
 }
 
+std::string Object::Path() const { return Parent() ? Parent()->Path() + "/" + name_ : name_; }
+
+MissingComponentError::MissingComponentError(const Object& object,
+                                             const std::type_info& component_type)
+    : std::logic_error(object.Path() + " has no " + TypeName(component_type)) {}
+
 void Object::SetLayer(int layer) {
   if (std::exchange(layer_, layer) == layer) return;
   for (const auto& component : components_) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/math.h"
@@ -10,6 +12,13 @@
 #include "platform/scene/ref.h"
 
 namespace vandrel {
+
+class Object;
+
+class MissingComponentError : public std::logic_error {
+ public:
+  MissingComponentError(const Object& object, const std::type_info& component_type);
+};
 
 /// A node of the scene: a name, a place, children, and the components that give it behaviour.
 ///
@@ -37,6 +46,8 @@ class Object : public Tracked {
   static std::vector<Object*> Roots();
 
   const std::string& Name() const { return name_; }
+  /// Its name after those of its ancestors, root first: "Plane/Body/Wheel".
+  std::string Path() const;
   void SetName(std::string name) { name_ = std::move(name); }
   const std::string& Tag() const { return tag_; }
   void SetTag(std::string tag) { tag_ = std::move(tag); }
@@ -102,6 +113,13 @@ class Object : public Tracked {
     return nullptr;
   }
 
+  /// One that must be there: without it, throws a fault that names this object's path and `T`.
+  template <class T>
+  T& Need() const {
+    if (T* match = Get<T>()) return *match;
+    throw MissingComponentError(*this, typeid(T));
+  }
+
   /// On this object or the nearest ancestor.
   template <class T>
   T* GetAbove() const {
@@ -117,6 +135,18 @@ class Object : public Tracked {
       if (T* match = child->GetBelow<T>()) return match;
     }
     return nullptr;
+  }
+
+  /// As GetAbove and GetBelow, for one that must be there.
+  template <class T>
+  T& NeedAbove() const {
+    if (T* match = GetAbove<T>()) return *match;
+    throw MissingComponentError(*this, typeid(T));
+  }
+  template <class T>
+  T& NeedBelow() const {
+    if (T* match = GetBelow<T>()) return *match;
+    throw MissingComponentError(*this, typeid(T));
   }
 
   /// On this object and its descendants, depth first. Search::Active skips those switched off.

@@ -35,6 +35,8 @@ bool TrafficSpawner::Claim(int junction, const TrafficAI& car) {
   return true;
 }
 
+void TrafficSpawner::Enter(TrafficAI& car) { on_road_.emplace_back(car); }
+
 void TrafficSpawner::Leave(const TrafficAI& car) {
   std::erase_if(on_road_, [&](const Ref<TrafficAI>& other) { return other.Get() == &car; });
 }
@@ -72,7 +74,7 @@ void TrafficSpawner::Grow() {
     if (!ai || !car.Get<TrafficNavigation>())
       throw std::logic_error(kind.Name + " has no TrafficAI or TrafficNavigation");
     ai->Id = static_cast<int>(fleet_.size());
-    car.Get<TrafficNavigation>()->Lanes = Lanes;
+    car.Need<TrafficNavigation>().Lanes = Lanes;
     fleet_.emplace_back(ai);
     placed_.push_back(false);
     closer_.push_back(false);
@@ -145,7 +147,7 @@ bool TrafficSpawner::ShouldReplace(const TrafficAI& car, Vec3 center) const {
     return car.StuckSeconds() > ClearAfter ||
            (car.StuckSeconds() > ReplaceAfter && !InSight(position));
   }
-  const TrafficNavigation& nav = *car.Owner().Get<TrafficNavigation>();
+  const TrafficNavigation& nav = car.Owner().Need<TrafficNavigation>();
   return car.StuckSeconds() > ReplaceAfter || nav.OffLane() > LostDistance;
 }
 
@@ -191,7 +193,7 @@ void TrafficSpawner::Place(TrafficAI& car, const Spot& spot) {
   object.SetActive(false);
   object.SetParent(&Owner());
   object.SetPose({spot.Point, LookRotation(Lanes->DirectionAt(spot.Lane, spot.Along))});
-  object.Get<TrafficNavigation>()->Place(spot.Lane, spot.Along);
+  object.Need<TrafficNavigation>().Place(spot.Lane, spot.Along);
   object.SetActive(true);
   placed_[index] = true;
   closer_[index] = false;

@@ -46,7 +46,7 @@ class TrafficSpawner : public Component {
   const std::vector<Ref<TrafficAI>>& OnRoad() const { return on_road_; }
   /// The bodies on OtherRoadUsers within MaxDistance of the centre, as last surveyed.
   const std::vector<Ref<RigidBody>>& Others() const { return others_; }
-  void Enter(TrafficAI& car) { on_road_.emplace_back(car); }
+  void Enter(TrafficAI& car);
   void Leave(const TrafficAI& car);
 
   /// Lets one car at a time across a junction. The one that has it may ask again.

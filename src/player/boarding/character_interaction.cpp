@@ -201,7 +201,7 @@ void CharacterInteraction::SetOnFoot(bool on_foot) {
   character->StopCharacter();
   character->canControl = character->followPhysics = on_foot;
   character->body->SetKinematic(!on_foot);
-  Owner().Get<Collider>()->SetTrigger(!on_foot);
+  Owner().Need<Collider>().SetTrigger(!on_foot);
 }
 
 void CharacterInteraction::StandAt(Pose pose) {

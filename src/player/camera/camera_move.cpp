@@ -19,11 +19,11 @@ constexpr float kWorldEdge = 10000;
 
 void CameraMove::OnWake() {
   Config::MyCamera = this;
-  thisCam = Owner().Get<Camera>();
+  thisCam = Owner().Need<Camera>();
   maxAngleCamFollowPitch = CAR_maxAngleCamFollowPitch;
 }
 
-void CameraMove::PlayChangeSound() const { Ref(Owner().Get<AudioSource>())->Play(); }
+void CameraMove::PlayChangeSound() const { Owner().Need<AudioSource>().Play(); }
 
 void CameraMove::ChangeFocusCam(Mode controler, bool init) {
   currentCameraPosition = 0;

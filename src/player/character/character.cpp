@@ -51,14 +51,15 @@ void Character::Kill(float force, std::string explanation) {
 void Character::OnWake() {
   Config::MyCharacter = this;
   Config::MyCharacterGO = originalParent = Owner().Parent();
-  body = Owner().Get<RigidBody>();
-  interaction = Owner().Get<CharacterInteraction>();
+  body = Owner().Need<RigidBody>();
+  collider_ = Owner().Need<Collider>();
+  interaction = Owner().Need<CharacterInteraction>();
 
   const Object& model = animator->Owner();
-  animatorMovement = model.Get<AnimatorMovement>();
-  ragdoll = model.Get<RagdollController>();
+  animatorMovement = model.Need<AnimatorMovement>();
+  ragdoll = model.Need<RagdollController>();
   interaction->character = animatorMovement->character = ragdoll->character = this;
-  Ref(model.Get<AnimatorEvents>())->character = this;
+  model.Need<AnimatorEvents>().character = this;
   horizontalForward = Owner().Forward();
 }
 

@@ -144,6 +144,7 @@ class Character : public Component, public CharacterTuning {
 
   Ref<AnimatorMovement> animatorMovement;
   Ref<RagdollController> ragdoll;
+  Ref<Collider> collider_;  ///< its feet's grip
 
   float inputAxeX = 0, inputAxeY = 0;
   float currentAngle = 0;  ///< the stick's heading, smoothed

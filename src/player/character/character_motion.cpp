@@ -29,7 +29,7 @@ void Character::Walk() {
   }
   if (followPhysics) MoveAhead(directionMagnitude * CharacterSpeed);
   // Grip holds it still on a slope. On the move, it would only make it stick to walls.
-  Ref(Owner().Get<Collider>())->Friction = directionMagnitude > 0 ? 0 : 2;
+  collider_->Friction = directionMagnitude > 0 ? 0 : 2;
 }
 
 // The stick points where to go, as seen from the camera.

@@ -10,7 +10,7 @@
 namespace vandrel {
 
 void AnimatorMovement::OnWake() {
-  Owner().Get<Animator>()->RootMoved.Subscribe(*this, &AnimatorMovement::ApplyRootMotion);
+  Owner().Need<Animator>().RootMoved.Subscribe(*this, &AnimatorMovement::ApplyRootMotion);
 }
 
 void AnimatorMovement::ApplyRootMotion(Vec3 offset, Quat turn) {
@@ -27,7 +27,7 @@ void AnimatorMovement::SetPositionRotation() {
 }
 
 void AnimatorEvents::OnWake() {
-  Animator& animator = *Ref(Owner().Get<Animator>());
+  Animator& animator = Owner().Need<Animator>();
   animator.OnEvent("StartInteraction").Subscribe(*this, &AnimatorEvents::StartInteraction);
   animator.OnEvent("RetrieveControlToCharacter")
       .Subscribe(*this, &AnimatorEvents::RetrieveControlToCharacter);
@@ -51,7 +51,7 @@ void CharacterSteer::OnFrame() {
 }
 
 void FootStepController::PlayFootStepAudio() {
-  Ref(Owner().Get<AudioSource>())->PlayOneShot(GameRandom().Pick(dirtSounds));
+  Owner().Need<AudioSource>().PlayOneShot(GameRandom().Pick(dirtSounds));
 }
 
 void FootStepController::OnFrame() {
@@ -63,7 +63,7 @@ void FootStepController::OnFrame() {
 }
 
 void PlayAnyOf(const std::vector<AudioClip>& clips, const Object& speaker) {
-  AudioSource& source = *Ref(speaker.Get<AudioSource>());
+  AudioSource& source = speaker.Need<AudioSource>();
   source.Clip = clips.at(Utils::nbRandom(static_cast<int>(clips.size())));
   source.Play();
 }

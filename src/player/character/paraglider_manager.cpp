@@ -19,7 +19,7 @@ void ParagliderManager::OpenGlider(bool on) {
   }
   Owner().SetActive(true);
   CancelInvokes();
-  Animator& unfolding = *Ref(Owner().Get<Animator>());
+  Animator& unfolding = Owner().Need<Animator>();
   unfolding.SetFloat("Speed", 1);
   unfolding.Play("GliderOn");
   audioOn->Play();

@@ -20,9 +20,9 @@ Vec2 Sum(Vec2 keys, Vec2 on_screen) { return glm::clamp(keys + on_screen, -1.0f,
 }  // namespace
 
 void InputClavier::StartMe() {
-  playerMove = Owner().Get<PlayerMove>();
+  playerMove = Owner().Need<PlayerMove>();
   playerMove->StartMe();
-  inGyro = Owner().Get<InputGyro>();
+  inGyro = Owner().Need<InputGyro>();
 }
 
 void InputClavier::UpdateMe() {

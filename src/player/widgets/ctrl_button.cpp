@@ -5,9 +5,7 @@
 
 namespace vandrel {
 
-void TwoStateButton::Show(const Sprite& sprite) const {
-  Ref(Owner().Get<Image>())->Source = sprite;
-}
+void TwoStateButton::Show(const Sprite& sprite) const { Owner().Need<Image>().Source = sprite; }
 
 void TwoStateButton::SoundState() const {
   auto* source = Owner().Get<AudioSource>();
@@ -34,9 +32,9 @@ void CtrlButtonPush::SetState(bool on, bool fromCPU) {
 
 void CtrlButtonCamera::SetState(int state, bool init) {
   State = state < std::ssize(Config::MyControl->MyVehicle->CameraPostions) ? state : 0;
-  Ref(Owner().Get<Image>())->Source = textureState.at(State);
+  Owner().Need<Image>().Source = textureState.at(State);
   if (init) return;
-  Ref(Owner().Get<AudioSource>())->Play();
+  Owner().Need<AudioSource>().Play();
   OnClick.Raise(State);
 }
 

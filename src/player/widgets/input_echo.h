@@ -7,6 +7,10 @@
 
 namespace vandrel {
 
+class Element;
+class Image;
+class Label;
+
 // Parts of the on-screen controls that only show what the player is doing.
 
 /// Moves the face of a knob with the keys, on top of where a finger has put the knob.
@@ -25,20 +29,24 @@ class KnobEcho : public Component {
 class LampEcho : public Component {
  public:
   explicit LampEcho(std::function<float()> level) : level_(std::move(level)) {}
+  void OnWake() override;
   void OnAfterFrame() override;
 
  private:
   std::function<float()> level_;
+  Ref<Element> lamp_;
 };
 
 /// Fills its image as a level rises from 0 to 1.
 class FillEcho : public Component {
  public:
   explicit FillEcho(std::function<float()> level) : level_(std::move(level)) {}
+  void OnWake() override;
   void OnAfterFrame() override;
 
  private:
   std::function<float()> level_;
+  Ref<Image> fill_;
 };
 
 struct DeviceWording {
@@ -49,10 +57,12 @@ struct DeviceWording {
 class DeviceText : public Component {
  public:
   explicit DeviceText(DeviceWording wording) : wording_(std::move(wording)) {}
+  void OnWake() override;
   void OnAfterFrame() override;
 
  private:
   DeviceWording wording_;
+  Ref<Label> label_;
 };
 
 }  // namespace vandrel

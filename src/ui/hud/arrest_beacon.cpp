@@ -5,7 +5,7 @@
 namespace vandrel {
 
 void ArrestBeacon::OnFrame() {
-  Image& arrow = *Ref(Owner().Get<Image>());
+  Image& arrow = Owner().Need<Image>();
   const Camera* camera = Camera::Main();
   if (!Target || !camera) return arrow.SetEnabled(false);
 
@@ -19,7 +19,7 @@ void ArrestBeacon::OnFrame() {
   }
 
   const bool left = (seen.x <= window.x / 2) == (seen.z >= 0);  // behind, the sides are swapped
-  const float inset = 75 * Owner().GetAbove<Canvas>()->ScaleFactor();
+  const float inset = 75 * Owner().NeedAbove<Canvas>().ScaleFactor();
   arrow.Source = left ? LeftArrow : RightArrow;
   height_ = Lerp(height_, window.y / 2, 3 * Time::Delta());
   Owner().SetPosition({left ? inset : window.x - inset, height_, 0});

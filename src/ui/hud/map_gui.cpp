@@ -1,6 +1,7 @@
 #include "ui/hud/map_gui.h"
 
 #include "core/utils.h"
+#include "missions/vandrel.h"
 #include "platform/application.h"
 #include "player/camera/camera_move.h"
 #include "player/control_manager.h"
@@ -9,20 +10,27 @@
 namespace vandrel {
 namespace {
 
+constexpr float kLargestToSmall = 3.888f;  ///< the full map's greatest size, to the small one's
+
 const Object& Player() { return *Config::MyCamera->target; }
+Object& Icons() { return *Config::MyVandrel->AllMissionMapUI; }
 
 }  // namespace
 
 void MapGui::OnWake() {
-  const float largest = minMapSize * 3.888f;
-  const float scale = myRoot->Owner().GetAbove<Canvas>()->ScaleFactor();
+  const float largest = minMapSize * kLargestToSmall;
+  const float scale = myRoot->Owner().NeedAbove<Canvas>().ScaleFactor();
   maxMapSize = std::min(Application::Get().ScreenSize.y * 0.97f / scale, largest);
   ratioMap2D3D = maxMapSize * 0.5f / kWorldReach;
   myMap->SetSize(Vec2(maxMapSize));
-  for (Object* icon : AllMissionMapUI->Children()) {
-    icon->SetLocalScale(icon->LocalScale() * (maxMapSize / largest));
-  }
   carSizeInit = car->Size();
+}
+
+// The missions' icons are the open world's, which has woken by now.
+void MapGui::OnStart() {
+  for (Object* icon : Icons().Children()) {
+    icon->SetLocalScale(icon->LocalScale() * (maxMapSize / (minMapSize * kLargestToSmall)));
+  }
   ActiveMission(false);
 }
 
@@ -43,7 +51,7 @@ void MapGui::OnClick() {
 void MapGui::SetFull(bool full) {
   isMaxMap = full;
   myRoot->SetSize(full ? Vec2(maxMapSize) : isMission ? minMissionMapSize : Vec2(minMapSize));
-  AllMissionMapUI->SetActive(full && Config::MissionStep == MissionFree);
+  Icons().SetActive(full && Config::MissionStep == MissionFree);
   car->SetSize(carSizeInit * (full ? 10.0f : 1.0f));  // it shrinks back, which shows where it is
 }
 
@@ -101,7 +109,7 @@ void MapGui::OnFrame() {
 void MissionMapUI::SetPosAndId(Vec3 pos, int id) {
   Id->Text = std::to_string(id);
   const float ratio = Config::MyManageDialog->myMap->ratioMap2D3D;
-  Owner().Get<Element>()->SetOffset(Utils::V3ToV2(pos) * ratio);
+  Owner().Need<Element>().SetOffset(Utils::V3ToV2(pos) * ratio);
 }
 
 }  // namespace vandrel

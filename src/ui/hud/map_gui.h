@@ -21,7 +21,6 @@ class MapGui : public Component {
   Ref<Object> myFlecheUI;     ///< an arrow to the destination, drawn pointing up
   Ref<Label> textDistance;    ///< its parent comes and goes with the destination
   Ref<Object> Star1UI, Star2UI;
-  Ref<Object> AllMissionMapUI;  ///< holds the missions' icons
 
   bool isMaxMap = false;
   float ratioMap2D3D = 0;     ///< design units to a metre
@@ -41,6 +40,7 @@ class MapGui : public Component {
   void OnClick();
 
   void OnWake() override;
+  void OnStart() override;
   void OnFrame() override;
 
  private:

@@ -31,7 +31,7 @@ void Achievement::OnStart() {
 }
 
 Routine Achievement::Celebrate() {
-  Ref(Owner().Get<AudioSource>())->Play();
+  Owner().Need<AudioSource>().Play();
   co_await Seconds(0.2f);
   for (int round = 0; round < 2; ++round) {
     for (const Ref<Object>& firework : Fireworks) {

@@ -80,7 +80,7 @@ Routine Menu46::SplashLoadingInt() {
 
 void Menu46::ShowInterstitial() { hasShownFirstInt |= ShowReadyInterstitial(); }
 
-AudioSource& Menu46::Music() const { return *Ref(Owner().Get<AudioSource>()); }
+AudioSource& Menu46::Music() const { return Owner().Need<AudioSource>(); }
 
 void Menu46::ClickTo(Screen ui) {
   PlayClick();
@@ -105,7 +105,7 @@ void Menu46::SelectUi(Screen ui) {
     case Screen::Option:
       return LogScreenView(name);
     case Screen::Buy:
-      return Screens.at(ui)->Get<ShopUI>()->OnCloseCallback.Subscribe(*this, &Menu46::onClickBack);
+      return Screens.at(ui)->Need<ShopUI>().OnCloseCallback.Subscribe(*this, &Menu46::onClickBack);
     case Screen::Loading:
       return BeginLoading();
     case Screen::Pub:

@@ -124,8 +124,8 @@ void SelectionUI::RefreshList() {
   const float tiles = static_cast<float>(VehicleListSorted.size());
   content.SetSize({std::max(tiles * kTilePitch + kMargins, kLeastWidth), content.Size().y});
   for (const Ref<VehicleOne>& entry : VehicleListSorted) {
-    auto& tile = *Instantiate(VehicleSelectionPrefab, &Strip->Content->Owner())
-                      .Get<VehicleSelectionPrefabUI>();
+    auto& tile = Instantiate(VehicleSelectionPrefab, &Strip->Content->Owner())
+                     .Need<VehicleSelectionPrefabUI>();
     tile.Setup(static_cast<int>(Tiles.size()), *entry, *this);
     tile.RefreshUI();
     Tiles.emplace_back(tile);

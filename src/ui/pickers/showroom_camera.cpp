@@ -6,7 +6,7 @@
 namespace vandrel {
 
 void ShowroomCamera::Begin(const Pose& from, const Lens& lens, float yaw) {
-  static_cast<Lens&>(*Ref(Owner().Get<Camera>())) = lens;
+  static_cast<Lens&>(Owner().Need<Camera>()) = lens;
   Owner().SetPose(from);
   Owner().SetActive(true);
   rotateView = kUp * yaw;

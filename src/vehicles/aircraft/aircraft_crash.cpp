@@ -80,7 +80,7 @@ void AircraftPhysics::Wreck(float force, std::string explanation) {
   IsCrashed = true;
   thisRigidbody->SetUseGravity(true);
   thisRigidbody->Drag = 4;
-  Owner().Get<Turbulence>()->SetEnabled(false);
+  Owner().Need<Turbulence>().SetEnabled(false);
   thisLights->DisableAll();
   StopAll();
   ExplodeAircraft->Explode(force);

@@ -9,10 +9,13 @@ namespace {
 /// The rates below are in degrees for each sixtieth of a second.
 float Ticks() { return 60 * Time::Delta(); }
 
-void Deflect(const Ref<Object>& surface, Vec3 axis, float goal) {
-  if (!surface) return;
-  const float step = Utils::DividedFollowAngleStep(Dot(surface->LocalEuler(), axis), goal, 10);
-  if (step != 0) surface->Rotate(axis * (Ticks() * step));
+/// Turns it toward `goal` about `axis`; gives the turn, in degrees.
+float Deflect(const Ref<Object>& surface, Vec3 axis, float goal) {
+  if (!surface) return 0;
+  const float turn =
+      Ticks() * Utils::DividedFollowAngleStep(Dot(surface->LocalEuler(), axis), goal, 10);
+  if (turn != 0) surface->Rotate(axis * turn);
+  return turn;
 }
 
 }  // namespace
@@ -60,7 +63,11 @@ void AircraftPhysics::MoveSurfaces() {
   for (const auto& part : {ModelePitchL, ModelePitchR}) Deflect(part, kRight, pitch * inversePitch);
   for (const auto& part : {ModeleRollL, ModeleRollL2}) Deflect(part, kRight, roll * inversePitch);
   for (const auto& part : {ModeleRollR, ModeleRollR2}) Deflect(part, kRight, -roll * inversePitch);
-  for (const auto& part : {ModeleRudder, ModeleRudder2, ModeleRudder3}) Deflect(part, kUp, -roll);
+  // The other rudders follow the first one's turn, so each keeps its own set.
+  const float rudder = Deflect(ModeleRudder, kUp, -roll);
+  for (const auto& part : {ModeleRudder2, ModeleRudder3}) {
+    if (part && rudder != 0) part->Rotate(kUp * rudder);
+  }
   Deflect(ModeleWheelF, kUp, roll);
 }
 

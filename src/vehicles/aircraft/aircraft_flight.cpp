@@ -45,7 +45,7 @@ void AircraftPhysics::SwitchFly() {
     if (sound->IsPlaying()) Start(Utils::AudioFadeOut(sound, 0.5f));
   }
   SetSpray(false);
-  Owner().Get<Turbulence>()->SetEnabled(true);
+  Owner().Need<Turbulence>().SetEnabled(true);
   Config::MyControl->myRadio->ResetIsAsked(false, true);
 }
 
@@ -71,12 +71,14 @@ void AircraftPhysics::PushThroughAir() {
   FollowThrottle(Thrust);
   currentThrustCmd = Clamp01(currentThrustCmd);
 
-  const float top = THRUST_MAXSPEED_REALMAX;
-  const float cap = top * std::max(SPEEDPOURCENT_ASCENSION * COEF_ASCENSION + currentThrustCmd,
-                                   THRUST_MINAIR_RATIOSPEED);
+  THRUST_MAXSPEED_CURRENT =
+      std::max(DELTASPEED_ASCENSION * COEF_ASCENSION + THRUST_MAXSPEED_REALMAX * currentThrustCmd,
+               THRUST_MAXSPEED_REALMAX * THRUST_MINAIR_RATIOSPEED);
   MeasureSpeed();
-  thisRigidbody->AddRelativeForce(kForward * (2 * top), ForceMode::Acceleration);
-  if (Speed > cap) thisRigidbody->SetVelocity(ClampLength(thisRigidbody->Velocity(), cap));
+  thisRigidbody->AddRelativeForce(kForward * THRUST_FORCE, ForceMode::Acceleration);
+  if (Speed > THRUST_MAXSPEED_CURRENT) {
+    thisRigidbody->SetVelocity(ClampLength(thisRigidbody->Velocity(), THRUST_MAXSPEED_CURRENT));
+  }
 }
 
 void AircraftPhysics::SteerByAttitude(float authority, float stall) {

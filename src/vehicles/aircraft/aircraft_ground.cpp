@@ -50,7 +50,7 @@ void AircraftPhysics::SettleOnSurface(StatusEnum surface, float anti_roll, float
   SetSpray(surface == StatusEnum::Water);
   bTrailerAile = false;
   Pitch = 0;
-  Owner().Get<Turbulence>()->SetEnabled(false);
+  Owner().Need<Turbulence>().SetEnabled(false);
   Config::MyControl->myRadio->ResetIsAsked(true, false);
 }
 
@@ -95,7 +95,7 @@ void AircraftPhysics::PushOnSurface() {
   if (Speed > cap) {
     thisRigidbody->SetVelocity(ClampLength(velocity, cap));
   } else {
-    thisRigidbody->AddRelativeForce(kForward * (currentThrustCmd * THRUST_MAXSPEED_REALMAX / 3),
+    thisRigidbody->AddRelativeForce(kForward * (currentThrustCmd * GROUND_THRUST_FORCE),
                                     ForceMode::Acceleration);
   }
 

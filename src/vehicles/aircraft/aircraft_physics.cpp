@@ -10,9 +10,9 @@
 namespace vandrel {
 
 void AircraftPhysics::OnWake() {
-  myAntiRoll = Owner().Get<AntiRollBar>();
-  MyEngine = Owner().Get<Engine>();
-  thisRigidbody = Owner().Get<RigidBody>();
+  myAntiRoll = Owner().Need<AntiRollBar>();
+  MyEngine = Owner().Need<Engine>();
+  thisRigidbody = Owner().Need<RigidBody>();
   thisRigidbody->SetCenterOfMass(Owner().PointToLocal(COM->Position()));
   myAudioGrounding->Volume = 1;
 
@@ -43,11 +43,14 @@ void AircraftPhysics::OnStep() {
 bool AircraftPhysics::GetEngineOn() const { return MyEngine->EngineOn; }
 
 void AircraftPhysics::SetMaxSpeed(float speed) {
-  THRUST_MAXSPEED_REALMAX = speed;
+  THRUST_MAXSPEED_REALMAX = THRUST_MAXSPEED_CURRENT = speed;
   GROUND_TAKEOFF_SPEED = GROUND_TAKEOFF_RATIOSPEED * speed;
   GROUND_LAND_SPEEDFWD_BEFORECRASH = GROUND_LAND_RATIOSPEEDFWD_BEFORECRASH * speed;
   GROUND_LAND_SPEEDDOWN_BEFORECRASH = GROUND_LAND_RATIOSPEEDDOWN_BEFORECRASH * speed;
   GROUND_SPEED_BEFORECRASH = GROUND_RATIOSPEED_BEFORECRASH * speed;
+  GROUND_THRUST_FORCE = speed / 3;
+  DELTASPEED_ASCENSION = SPEEDPOURCENT_ASCENSION * speed;
+  THRUST_FORCE = 2 * speed;
 }
 
 void AircraftPhysics::MeasureSpeed() {
@@ -90,7 +93,7 @@ void AircraftPhysics::SetParked(bool parked) {
   SetEnabled(!parked);
   myAntiRoll->SetEnabled(!parked);
   MyEngine->SetEnabled(!parked);
-  Owner().Get<Ombre>()->SetEnabled(!parked);
+  Owner().Need<Ombre>().SetEnabled(!parked);
   thisRigidbody->SetKinematic(parked);
 }
 

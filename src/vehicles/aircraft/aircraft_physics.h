@@ -33,12 +33,16 @@ class AircraftPhysics : public FlyingVehicle, public AircraftTuning, public Airc
   float colisionSpeedFwd = 0;  ///< m/s at the last touchdown or collision
   float colisionSpeedDown = 0;
 
-  // In m/s. They all follow from the top speed, which missions may lower.
-  float THRUST_MAXSPEED_REALMAX = 0;
-  float GROUND_TAKEOFF_SPEED = 0;
+  // They all follow from the top speed, which missions may lower.
+  float THRUST_MAXSPEED_REALMAX = 0;  ///< m/s
+  float THRUST_MAXSPEED_CURRENT = 0;  ///< m/s, the cap of the last step in flight
+  float GROUND_TAKEOFF_SPEED = 0;     ///< m/s
   float GROUND_LAND_SPEEDFWD_BEFORECRASH = 0;
   float GROUND_LAND_SPEEDDOWN_BEFORECRASH = 0;
   float GROUND_SPEED_BEFORECRASH = 0;
+  float GROUND_THRUST_FORCE = 10;  ///< m/s² on the ground at a full throttle
+  float DELTASPEED_ASCENSION = 0;  ///< m/s that a dive adds to the cap and a climb takes
+  float THRUST_FORCE = 50;         ///< m/s² in flight, always
 
   Ref<Engine> MyEngine;
 

@@ -10,7 +10,7 @@ class AntiRollBar : public Component {
   Ref<WheelCollider> WheelL, WheelR;
   float AntiRoll = 5000;  ///< newtons for a whole suspension's difference in travel
 
-  void OnStart() override { carRigidBody = Owner().Get<RigidBody>(); }
+  void OnStart() override { carRigidBody = Owner().Need<RigidBody>(); }
   void OnStep() override;
 
  private:

@@ -18,7 +18,7 @@ Ref<Part> Named(const Object& below, std::string_view name) {
 }  // namespace
 
 void BoatPhysics::OnWake() {
-  thisRigidbody = Owner().Get<RigidBody>();
+  thisRigidbody = Owner().Need<RigidBody>();
   boat = Owner().FindChild("Boat");
   motor = Owner().FindChild("Motor");
   lights = Owner().FindChild("Lights");

@@ -10,15 +10,15 @@ namespace vandrel {
 
 void CarPhysics::OnWake() {
   if (Object* trail = Owner().FindChild("SpeedTrail")) {
-    SpeedTrail = trail->Get<ParticleSystem>();
+    SpeedTrail = trail->Need<ParticleSystem>();
     EnableEmission(*SpeedTrail, false);
   }
-  thisRigidbody = Owner().Get<RigidBody>();
-  CarController = Owner().Get<vandrel::CarController>();
+  thisRigidbody = Owner().Need<RigidBody>();
+  CarController = Owner().Need<vandrel::CarController>();
   CarController->SetExhaustFlame(false);
   goalMaxSpeed = CarController->maximumBrideSpeedDefaultInit;
   if (SteerModel) rotationSteer = SteerModel->LocalEuler();
-  thisFlipHelper = Owner().Get<FlipHelper>();
+  thisFlipHelper = Owner().Need<FlipHelper>();
   // Now rather than at the first start, which comes after boarding and its mission's speed cap.
   SetDefaultMaxspeed();
   InputChangeControl(false);
@@ -121,7 +121,7 @@ void CarPhysics::SetParked(bool parked) {
   thisFlipHelper->SetEnabled(!parked);
   CarController->SetEnabled(!parked);
   thisRigidbody->SetKinematic(parked);
-  Owner().Get<Ombre>()->SetEnabled(!parked);
+  Owner().Need<Ombre>().SetEnabled(!parked);
 }
 
 void CarPhysics::NewCarDamage() { GetCarDamageFunc.Raise(); }

@@ -22,7 +22,7 @@ class CockpitSwitch : public Component, public PointerHandler {
     Show(!onOff);
     audioClips->Clip = onOff ? clipOn : clipOff;
     audioClips->Play();
-    Ref(Owner().Get<AudioSource>())->Play();
+    Owner().Need<AudioSource>().Play();
   }
 
   void OnDisable() override {
@@ -32,7 +32,7 @@ class CockpitSwitch : public Component, public PointerHandler {
  private:
   void Show(bool on) {
     onOff = on;
-    Ref(Owner().Get<Image>())->Source = on ? textureOn : textureOff;
+    Owner().Need<Image>().Source = on ? textureOn : textureOff;
   }
 };
 

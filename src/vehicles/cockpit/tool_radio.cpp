@@ -25,8 +25,8 @@ const AudioClip& ToolRadio::Phrases::Next() {
 }
 
 void ToolRadio::OnWake() {
-  thisAudio = Owner().Get<AudioSource>();
-  imageButton = Owner().Get<Image>();
+  thisAudio = Owner().Need<AudioSource>();
+  imageButton = Owner().Need<Image>();
 }
 
 void ToolRadio::SetState(bool fromCPU, bool playClipSound) {

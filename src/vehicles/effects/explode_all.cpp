@@ -48,7 +48,7 @@ void ExplodeAll::ExplodePart(Object& part) {
 
   RigidBody& debris = MakeDebris(part);
   debris.Drag = debris.AngularDrag = 1;
-  debris.SetVelocity(0.4f * Body().Get<RigidBody>()->Velocity());
+  debris.SetVelocity(0.4f * Body().Need<RigidBody>().Velocity());
   debris.AddForce(160.0f * kUp + Utils::RandomSigns({20, 0, 0}), ForceMode::Impulse);
   const Vec3 scatter{Utils::nbRandom(50), 0, Utils::nbRandom(50)};
   debris.AddRelativeForce(Utils::RandomSigns(scatter) + 20.0f * kForward, ForceMode::Impulse);

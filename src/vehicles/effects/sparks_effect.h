@@ -9,13 +9,13 @@ namespace vandrel {
 class SparksEffect : public Component {
  public:
   void ActiveSparks() {
-    EnableEmission(*Ref(Owner().Get<ParticleSystem>()), true);
-    Ref(Owner().Get<AudioSource>())->Play();
+    EnableEmission(Owner().Need<ParticleSystem>(), true);
+    Owner().Need<AudioSource>().Play();
   }
 
   void DesactiveSparks() {
-    EnableEmission(*Ref(Owner().Get<ParticleSystem>()), false);
-    Ref(Owner().Get<AudioSource>())->Stop();
+    EnableEmission(Owner().Need<ParticleSystem>(), false);
+    Owner().Need<AudioSource>().Stop();
   }
 };
 

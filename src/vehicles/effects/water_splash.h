@@ -9,7 +9,7 @@ class WaterSplash : public Component {
  public:
   void SetActive(bool yes) {
     Owner().SetActive(yes);
-    if (yes) Invoke(&WaterSplash::Desactive, Ref(Owner().GetBelow<ParticleSystem>())->Duration);
+    if (yes) Invoke(&WaterSplash::Desactive, Owner().NeedBelow<ParticleSystem>().Duration);
   }
 
   void Desactive() { Owner().SetActive(false); }

@@ -10,7 +10,7 @@
 namespace vandrel {
 
 void HelicopterPhysics::OnWake() {
-  thisRigidbody = Owner().Get<RigidBody>();
+  thisRigidbody = Owner().Need<RigidBody>();
   thisRigidbody->SetCenterOfMass(Owner().PointToLocal(CenterMass->Position()));
   initAngularDrag = thisRigidbody->AngularDrag;
   LadderPos = Owner().FindChild("PlayerLadder");
@@ -95,7 +95,7 @@ void HelicopterPhysics::InputChangeControl(bool isActive) {
 
 void HelicopterPhysics::SetParked(bool parked) {
   SetEnabled(!parked);
-  Owner().Get<Ombre>()->SetEnabled(!parked);
+  Owner().Need<Ombre>().SetEnabled(!parked);
   thisRigidbody->SetKinematic(parked);
 }
 

@@ -42,7 +42,7 @@ class HelicopterPhysics : public FlyingVehicle, public HelicopterTuning, public 
   float SpeedTurn = 0;                 ///< rad/s
   float SpeedEngine = 0;               ///< the rotor's power, as m/s² of lift
   float SpeedPale = 0;                 ///< the rotor's degrees a second
-  float FORWARD_ACC = 0;               ///< m/s² at full stick; it follows from the cap
+  float FORWARD_ACC = 80;  ///< m/s² at full stick; the cap sets it to 2.15 times itself
 
   // For missions. Boarding clears the first two.
   float MissionReduceTurn = 0;  ///< scales the turn and the bank; 0 stands for 0.95

@@ -4,7 +4,7 @@ namespace vandrel {
 
 void Ladder::OnStart() {
   if (!Target) Target = Object::Find("PlayerLadder");
-  Ref(Owner().Get<AudioSource>())->Volume = 0.7f;
+  Owner().Need<AudioSource>().Volume = 0.7f;
   AddSegment();
 }
 
@@ -15,7 +15,7 @@ void Ladder::Command(bool possible, float speed) {
 
 void Ladder::SetTargetSpeed(float speed) {
   if (std::exchange(targetSpeed, speed) == speed) return;
-  AudioSource& winch = *Ref(Owner().Get<AudioSource>());
+  AudioSource& winch = Owner().Need<AudioSource>();
   winch.Stop();
   winch.Loop = speed != 0;
   winch.Clip = winch.Loop ? treuilDebut : treuilFin;
@@ -59,8 +59,8 @@ void Ladder::AddSegment() {
   if (!allLadder.empty()) {
     Object& below = *allLadder.back();
     below.SetPose({root.PointToWorld(-kUp * HeightLadder), root.Rotation()});
-    below.Get<RigidBody>()->SetKinematic(false);
-    below.Get<HingeJoint>()->Connect(*root.Get<RigidBody>());
+    below.Need<RigidBody>().SetKinematic(false);
+    below.Need<HingeJoint>().Connect(root.Need<RigidBody>());
   }
   allLadder.emplace_back(root);
 }
@@ -69,7 +69,7 @@ void Ladder::RemoveSegment() {
   ladderOneLength = HeightLadder;
   allLadder.back()->Destroy();
   allLadder.pop_back();
-  allLadder.back()->Get<RigidBody>()->SetKinematic(true);
+  allLadder.back()->Need<RigidBody>().SetKinematic(true);
 }
 
 }  // namespace vandrel

@@ -15,7 +15,7 @@ void Rocket::SetInit(float speed) {
 void Rocket::OnStep() {
   if (currentTarget) Seek();
   if (vitesseZ < MAX_VITESSE) vitesseZ += forceZ * Time::kStep;
-  Owner().Get<RigidBody>()->SetVelocity(Owner().Forward() * vitesseZ);
+  Owner().Need<RigidBody>().SetVelocity(Owner().Forward() * vitesseZ);
   Life -= Time::kStep;
   if (Life <= 0) Explode(true);
 }

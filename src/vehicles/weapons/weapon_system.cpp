@@ -38,11 +38,11 @@ void WeaponSystem::Launch() {
   // Beside the pod in the tree, so that it goes when the mission does.
   Object& object = Instantiate(RocketT, {fired.Position(), FromEuler(aim)}, Owner().Parent());
   for (Collider* own : control.MyHeli->Owner().GetAllBelow<Collider>()) {
-    Ref(object.Get<Collider>())->Ignore(*own);
+    object.Need<Collider>().Ignore(*own);
   }
 
   ChooseTarget();
-  Rocket& rocket = *Ref(object.Get<Rocket>());
+  Rocket& rocket = object.Need<Rocket>();
   rocket.VitesseChercheuseX = Seeking.x;
   rocket.VitesseChercheuseY = Seeking.y;
   rocket.currentTarget = currentTarget;

@@ -1,5 +1,7 @@
 #include "playtest/missions/leftovers.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "missions/actors/aimant.h"
@@ -70,7 +72,15 @@ Leftovers TakeLeftovers() {
                                  weather.IsInvoking(&WeatherChange::ChangeWeatherAuto),
                                  !weather.myWeatherSystem->TimeStopped);
 
+  const Vandrel& world = *Config::MyVandrel;
+  state["open water"] = fmt::format(
+      "{}",
+      std::ranges::count_if(world.AllWater, [](const auto& water) { return water->IsTrigger(); }));
+
   const ControlManager& controls = *Config::MyControl;
+  state["vehicle slots"] = fmt::format(
+      "aeroplane {} car {} helicopter {} boat {} driven {}", bool(controls.MyAircraft),
+      bool(controls.MyCar), bool(controls.MyHeli), bool(controls.MyBoat), bool(controls.MyVehicle));
   state["hints"] = ShownNames({{"start", controls.TutoStart},
                                {"throttle", controls.TutoGaz},
                                {"landing throttle", controls.TutoGazLand},

@@ -6,7 +6,8 @@
 namespace vandrel {
 
 /// What one try of a mission could leave for the next: tools on ropes, the weather, the speed cap,
-/// the mission buttons and hints, the water tanks. Each entry names what it reads.
+/// the mission buttons and hints, the water tanks, open water, the vehicles still held. Each entry
+/// names what it reads.
 using Leftovers = std::map<std::string, std::string>;
 
 Leftovers TakeLeftovers();

@@ -88,10 +88,12 @@ void OpenTheMap(const PlaySettings& settings, bool all_won, Figures& figures) {
   Expect(pointer.IsActive() != all_won, "the next mission's pointer is wrongly shown");
 
   play.Click("Map");
-  Expect(map.isMaxMap && map.AllMissionMapUI->IsActive(), "the full map did not open");
+  Expect(map.isMaxMap && Config::MyVandrel->AllMissionMapUI->IsActive(),
+         "the full map did not open");
   Expect(!pointer.IsActive(), "the pointer shows over the full map");
   play.Click("Map");
-  Expect(!map.isMaxMap && !map.AllMissionMapUI->IsActive(), "the full map did not close");
+  Expect(!map.isMaxMap && !Config::MyVandrel->AllMissionMapUI->IsActive(),
+         "the full map did not close");
   figures["pointer"] = pointer.IsActive();
   Expect(pointer.IsActive() != all_won, "the next mission's pointer is wrongly shown");
 }

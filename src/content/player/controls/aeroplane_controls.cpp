@@ -118,7 +118,7 @@ void AddEnginePanel(Object& group, ControlManager& panels) {
   constexpr float kCountdownHeight = 26;
   Object& hint = AddHint(group, Anchoring::At(anchor::kBottomLeft, {214, 128}, {190, 86}),
                          {0.19f, 0}, Prompt("Start the engine", keys::kEngine));
-  Label& prompt = *hint.GetBelow<Label>();
+  Label& prompt = hint.NeedBelow<Label>();
   ElementOf(prompt).Place(Anchoring::Fill({.Bottom = kCountdownHeight}));
   tool.myEngineTuto = hint.Add<EngineTuto>();
   tool.myEngineTuto->TutoHoldText =

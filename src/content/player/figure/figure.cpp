@@ -32,14 +32,14 @@ void AddBall(Object& limb, float swing) {
   joint.Axis = kUp;
   joint.MaxSwing = swing;
   joint.MaxTwist = 25;
-  joint.Connect(*limb.Parent()->Get<RigidBody>());
+  joint.Connect(limb.Parent()->Need<RigidBody>());
 }
 
 void AddHinge(Object& limb, float min_angle, float max_angle) {
   auto& joint = limb.Add<HingeJoint>();
   joint.MinAngle = min_angle;
   joint.MaxAngle = max_angle;
-  joint.Connect(*limb.Parent()->Get<RigidBody>());
+  joint.Connect(limb.Parent()->Need<RigidBody>());
 }
 
 }  // namespace

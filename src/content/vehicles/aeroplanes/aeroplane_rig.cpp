@@ -44,7 +44,7 @@ class AeroplaneRig {
     plane_.Status = plane_.StatusInit = design_.IsSeaplane() ? Water : Ground;
     plane_.SpawnYOffset = -gear_.Ground;
     plane_.COM = body_;
-    body_.Get<RigidBody>()->AngularDrag = kAeroplaneAngularDrag;
+    body_.Need<RigidBody>().AngularDrag = kAeroplaneAngularDrag;
     body_.Add<Turbulence>().AmpY = 4;
 
     AddHull();

@@ -39,14 +39,14 @@ class BoatRig {
   /// Nobody boards it: it waits, held where it is, until a race starts it.
   BoatPhysics& BuildRacer() {
     BuildHull();
-    body_.Get<RigidBody>()->SetKinematic(true);
+    body_.Need<RigidBody>().SetKinematic(true);
     return boat_;
   }
 
  private:
   void BuildHull() {
     static_cast<BoatTuning&>(boat_) = design_.Tuning;
-    auto& rigid = *body_.Get<RigidBody>();
+    auto& rigid = body_.Need<RigidBody>();
     rigid.Drag = rigid.AngularDrag = 0;  // the boat damps itself
     // So that a full rudder under way settles into the turn rate asked for.
     const float yaw_damping = boat_.waterAngularDrag.y * boat_.dragCoefAngularY / Time::kStep;

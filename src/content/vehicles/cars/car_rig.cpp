@@ -46,7 +46,7 @@ class CarRig {
 
   /// What every car has, whoever drives it.
   void BuildChassis() {
-    auto& rigid = *body_.Get<RigidBody>();
+    auto& rigid = body_.Need<RigidBody>();
     rigid.SetCenterOfMass({0, design_.Ground + kComHeight, 0});
     rigid.AngularDrag = 0.5f;
     rigid.Drag = 0.05f;
@@ -230,7 +230,7 @@ WaypointDriver& BuildRoadCar(Object& root, Config::CarEnum id) {
   CarRig rig(root, id);
   rig.BuildChassis();
   rig.BuildForTheRoad();
-  return *root.Child(0).Get<WaypointDriver>();
+  return root.Child(0).Need<WaypointDriver>();
 }
 
 }  // namespace vandrel

@@ -34,7 +34,7 @@ class HelicopterRig {
     static_cast<HelicopterTuning&>(heli_) = design_.Tuning;
     heli_.SpawnYOffset = -design_.Ground;
     heli_.CenterMass = body_;
-    body_.Get<RigidBody>()->AngularDrag = 3;
+    body_.Need<RigidBody>().AngularDrag = 3;
     body_.AddChild("PlayerLadder", {0, design_.Ground + 0.55f, 0});
 
     AddHull();
@@ -110,7 +110,7 @@ class HelicopterRig {
     }
 
     Object& shadow =
-        body_.Get<Ombre>()->OmbrePosition->AddChild("Blades", Utils::ProjectXZ(rotor_.At));
+        body_.Need<Ombre>().OmbrePosition->AddChild("Blades", Utils::ProjectXZ(rotor_.At));
     heli_.MainRotorOmbre = AddSpin(shadow, rotor_, 1);
     if (!design_.TailRotor || !Graphics::Get().Draws()) return;  // one of two would look lopsided
     shadow.Add<MeshRenderer>(
