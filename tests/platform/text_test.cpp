@@ -1,6 +1,7 @@
 #include "platform/text.h"
 
 #include "platform/input.h"
+#include "platform/text/glyph_atlas.h"
 #include "support/drawing_test.h"
 
 namespace vandrel {
@@ -63,6 +64,20 @@ TEST(TextTest, PairsAreKernedAndIconsFoundByName) {
     const std::string caption = KeyCaption(static_cast<Key>(key));
     for (const PlacedGlyph& glyph : Unbounded(caption).Glyphs) EXPECT_NE(glyph.Index, 0) << caption;
   }
+}
+
+// Only the driver keeps a full page, so a new one has it painted again glyph by glyph.
+TEST(GlyphAtlasTest, AFullPageIsPaintedAgainAsItWas) {
+  GlyphAtlas atlas(TextureFilter::Mipmapped);
+  for (uint32_t glyph = 1; atlas.Pages().size() < 2; ++glyph)
+    atlas.Find({.Face = Typeface::Bold, .Index = glyph, .Size = 96, .Shift = 0.25f, .Grow = 1});
+  Texture& full = *atlas.Pages().front();
+  const Picture first = full.Pixels();
+  EXPECT_TRUE(full.ForgetsPixels);
+  EXPECT_FALSE(atlas.Pages().back()->ForgetsPixels);
+  full.Forget();
+  full.Recall();
+  EXPECT_TRUE(full.Pixels() == first);
 }
 
 using WorldTextTest = DrawingTest;

@@ -11,8 +11,11 @@ constexpr Color kRoad = Color::Hex(0xfff3d0), kRoadEdge = Color::Hex(0x5a5444, 0
 
 Vec2 PointOf(int x, int y) { return (Vec2(x, y) + 0.5f) * kMetres - kMapReach; }
 
+/// Reads the heights from the atlas, as the plan's own grid is dropped once the island is made and
+/// the map may be painted again later.
 Color LandAt(const Plan& plan, const Picture& ground, Vec2 point) {
-  const float dry = plan.Ground(point) - plan.Names.WaterLevel(point);
+  const Atlas& atlas = plan.Names;
+  const float dry = atlas.GroundHeight(point) - atlas.WaterLevel(point);
   const Color water = Lerp(kShallows, kDeeps, std::sqrt(InverseLerp(0, -36, dry)));
   if (dry < -0.4f) return water;
 
@@ -20,7 +23,7 @@ Color LandAt(const Plan& plan, const Picture& ground, Vec2 point) {
                                 ground.Size() - 1);
   const Vec2 to_light(-kMetres, kMetres);
   const float facing =
-      (plan.Ground(point - to_light) - plan.Ground(point + to_light)) / (2 * kMetres);
+      (atlas.GroundHeight(point - to_light) - atlas.GroundHeight(point + to_light)) / (2 * kMetres);
   const Color land =
       ground.At(pixel.x, pixel.y).Unpacked().Shaded(1.04f + Clamp(facing * 0.35f, -0.36f, 0.16f));
   return Lerp(water, land.WithAlpha(1), InverseLerp(-0.4f, 0.4f, dry));

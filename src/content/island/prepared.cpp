@@ -16,7 +16,8 @@
 namespace vandrel::landscaping {
 namespace {
 
-PreparedIsland::Looks DressForTheEye(Plan& plan) {
+PreparedIsland::Looks DressForTheEye(const std::shared_ptr<Plan>& laid_out) {
+  Plan& plan = *laid_out;
   PreparedIsland::Looks looks;
   auto land = std::make_shared<Landscape>(Landscape{.Heights = plan.Names.Heights, .SeaLevel = 0});
   auto sorting = std::async(std::launch::async, [&] { looks.Fixed = Statics(plan); });
@@ -32,7 +33,10 @@ PreparedIsland::Looks DressForTheEye(Plan& plan) {
   const Cover cover(plan, countryside);
   land->Colors = MakeTexture(PaintGround(plan, cover), TextureWrap::Clamp);
   GrowTrees(*land, plan, cover, countryside);
-  looks.Map = MakeTexture(PaintMap(plan, land->Colors->Pixels()), TextureWrap::Clamp);
+  // Only the driver keeps the map, which is painted again for a new one.
+  looks.Map = MakeTexture([plan = std::shared_ptr<const Plan>(laid_out),
+                           ground = land->Colors] { return PaintMap(*plan, ground->Pixels()); },
+                          TextureWrap::Clamp, TextureFilter::Mipmapped);
   sorting.get();
   painting.get();
   looks.Land = std::move(land);
@@ -50,7 +54,7 @@ PreparedIsland::Looks Undressed(const Plan& plan) {
 PreparedIsland Prepare(bool for_the_eye) {
   const std::shared_ptr<Plan> plan = LayOutIsland(for_the_eye);
   PreparedIsland island{plan, Share(RoadSurfaces(*plan)), for_the_eye,
-                        for_the_eye ? DressForTheEye(*plan) : Undressed(*plan)};
+                        for_the_eye ? DressForTheEye(plan) : Undressed(*plan)};
   plan->DropGrids();
 #ifdef __GLIBC__
   malloc_trim(0);  // or the heap keeps the grids' pages

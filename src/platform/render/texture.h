@@ -49,6 +49,13 @@ class Texture {
     return pixels_;
   }
 
+  /// For pixels that are finished now: once drawn, only the driver keeps them, and `paint` makes
+  /// them again for a driver that never had them.
+  void PaintWith(std::function<Picture()> paint) {
+    paint_ = std::move(paint);
+    ForgetsPixels = true;
+  }
+
   /// Once the driver holds its copy, for a texture that ForgetsPixels. Changes no revision.
   void Forget() {
     if (forgotten_) return;

@@ -41,10 +41,19 @@ class GlyphAtlas {
   Entry Add(const GlyphCut& cut);
   /// The lower left of a free cell on the last page.
   Int2 Reserve(Int2 size);
+  int Margin() const;
+  /// A full page is never changed again, so only the driver need keep it.
+  void SetFull(Texture& page);
+
+  struct Placed {
+    GlyphCut Cut;
+    Int2 Corner, Cell;
+  };
 
   TextureFilter filter_;
   std::map<GlyphCut, Entry> entries_;
   std::vector<SharedTexture> pages_;
+  std::vector<Placed> last_page_;
   Int2 cursor_{0};
   int shelf_height_ = 0;
 };

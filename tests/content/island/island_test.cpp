@@ -3,6 +3,7 @@
 #include <set>
 
 #include "content/island/layout.h"
+#include "content/island/prepared.h"
 #include "content/missions/hidden_star_field.h"
 #include "core/layers.h"
 #include "missions/hidden_stars.h"
@@ -291,6 +292,15 @@ TEST(IslandLayout, NothingSolidDependsOnWhetherItIsDrawnNorFloatsOrSinks) {
     EXPECT_GT(*prop.Height - ground.y, -0.1f) << where << " is sunk";
     EXPECT_GT(ground.x, seen->Names.WaterLevel(prop.Where.Origin)) << where << " is in the water";
   }
+}
+
+// Only the driver keeps the map, and a new one has it painted again once the plan's grids are gone.
+TEST(IslandLayout, TheMapIsPaintedAgainAsItWasFirst) {
+  Texture& map = *Prepared(true).Shown.Map;
+  const Picture first = map.Pixels();
+  map.Forget();
+  map.Recall();
+  EXPECT_TRUE(map.Pixels() == first);
 }
 
 }  // namespace

@@ -52,9 +52,10 @@ GLuint GpuStore::Bind(const SharedTexture& texture, int unit) {
     entry.Original = texture;
     texture->Recall();
     Upload(*texture);
-    if (texture->ForgetsPixels) texture->Forget();
     entry.Revision = texture->Revision();
   }
+  // Also for one that was told so after it was drawn.
+  if (texture->ForgetsPixels) texture->Forget();
   return entry.Copy;
 }
 
