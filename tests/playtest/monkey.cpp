@@ -8,6 +8,7 @@
 
 #include "content/missions/mission_list.h"
 #include "content/missions/spots.h"
+#include "core/progress.h"
 #include "missions/spawn_one.h"
 #include "missions/vandrel.h"
 #include "platform/application.h"
@@ -33,7 +34,7 @@ constexpr double kGrowthMib = 48;
 /// How far from a spawn the player quit, along each axis of the ground, in metres.
 constexpr float kQuitOff = 5;
 /// How long the player plays before quitting to come back elsewhere, in game minutes.
-constexpr std::pair kStayMinutes{1.0f, 4.0f};
+constexpr std::pair kStayMinutes{0.5f, 2.5f};
 
 double ResidentMib() {
   std::ifstream statm("/proc/self/statm");
@@ -106,8 +107,14 @@ class Monkey {
     char pattern[] = "/tmp/vandrel-monkey-XXXXXX";
     if (mkdtemp(pattern) == nullptr) throw CaseFailure("no folder for the save");
     folder_ = pattern;
-    // Half the players have bought everything, so that any vehicle may be boarded.
+    // Half the players have bought everything, so that any vehicle may be boarded, and half have
+    // won about half of the missions, which opens those that wait on wins in their zone.
     owns_everything_ = random_() % 2 == 0;
+    if (Below(2) == 0) {
+      for (int id = 1; id <= Config::NbMission; ++id) {
+        if (Below(2) == 0) wins_[id] = 1 + Below(3);
+      }
+    }
     StartElsewhere();
 
     std::string last_print;
@@ -168,8 +175,9 @@ class Monkey {
     started_at_.push_back(place.Name);
     const Vec3 quit_at =
         place.At + Vec3(Uniform(-kQuitOff, kQuitOff), 0, Uniform(-kQuitOff, kQuitOff));
-    Start([quit_at, owned = owns_everything_] {
-      if (owned) SaveEveryVehicleOwned();
+    Start([this, quit_at] {
+      if (owns_everything_) SaveEveryVehicleOwned();
+      for (const auto& [id, stars] : wins_) RecordWin(id, stars);
       SaveLastPosition(quit_at);
     });
     move_at_ = clock_ + Uniform(kStayMinutes.first, kStayMinutes.second) * 60;
@@ -260,7 +268,8 @@ class Monkey {
       if (key != Key::PadB && key != Key::PadStart && key != Key::PadSelect) HoldKey(key);
       return;
     }
-    if (Config::Step == StepSelection && Config::MyManageDialog && Below(3) != 0) {
+    // Browsing the strip for a while before GO.
+    if (Config::Step == StepSelection && Config::MyManageDialog && Below(6) != 0) {
       return PickVehicle();
     }
     if (const std::vector<Button*> buttons = WayOn(); !buttons.empty()) PressOne(buttons);
@@ -281,7 +290,7 @@ class Monkey {
     if (const auto* list = tiles.front()->Owner().GetAbove<ScrollView>()) {
       Input::Post(
           PointerEvent{PointerPhase::Move, list->Owner().Get<Element>()->ScreenRect().Center()});
-      Input::Post(WheelEvent{Uniform(-3, 1)});  // mostly on along the strip
+      Input::Post(WheelEvent{Uniform(-4, 1)});  // mostly on along the strip
     }
   }
 
@@ -374,6 +383,7 @@ class Monkey {
   float clock_ = 0;
   int restarts_ = 0;  ///< after quitting by the game's own buttons
   bool owns_everything_ = false;
+  std::map<int, int> wins_;    ///< stars by mission
   std::vector<Place> places_;  ///< those still to start by, in the order drawn
   std::vector<std::string> started_at_;
   float move_at_ = 0;
