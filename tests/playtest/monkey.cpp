@@ -269,7 +269,7 @@ class Monkey {
       return;
     }
     // Browsing the strip for a while before GO.
-    if (Config::Step == StepSelection && Config::MyManageDialog && Below(6) != 0) {
+    if (Config::Step == StepSelection && Config::MyManageDialog && Below(10) != 0) {
       return PickVehicle();
     }
     if (const std::vector<Button*> buttons = WayOn(); !buttons.empty()) PressOne(buttons);
@@ -290,7 +290,7 @@ class Monkey {
     if (const auto* list = tiles.front()->Owner().GetAbove<ScrollView>()) {
       Input::Post(
           PointerEvent{PointerPhase::Move, list->Owner().Get<Element>()->ScreenRect().Center()});
-      Input::Post(WheelEvent{Uniform(-4, 1)});  // mostly on along the strip
+      Input::Post(WheelEvent{Uniform(-8, 2)});  // mostly on along the strip
     }
   }
 
