@@ -107,10 +107,11 @@ class Monkey {
     char pattern[] = "/tmp/vandrel-monkey-XXXXXX";
     if (mkdtemp(pattern) == nullptr) throw CaseFailure("no folder for the save");
     folder_ = pattern;
-    // Half the players have bought everything, so that any vehicle may be boarded, and half have
-    // won about half of the missions, which opens those that wait on wins in their zone.
-    owns_everything_ = random_() % 2 == 0;
-    if (Below(2) == 0) {
+    // Two players in three have bought everything, so that any vehicle may be boarded, and two in
+    // three have won about half of the missions, which opens those that wait on wins in their
+    // zone.
+    owns_everything_ = Below(3) != 0;
+    if (Below(3) != 0) {
       for (int id = 1; id <= Config::NbMission; ++id) {
         if (Below(2) == 0) wins_[id] = 1 + Below(3);
       }
