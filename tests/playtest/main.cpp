@@ -1,3 +1,5 @@
+#include <cstdlib>
+#include <functional>
 #include <thread>
 
 #include <CLI/CLI.hpp>
@@ -81,8 +83,16 @@ int Run(int argc, char** argv) {
   });
   float minutes = 2;
   int seeds = 8;
+  std::function<void()> after;  // sums up once every case has run
   CLI::App* monkey = command.add_subcommand("monkey", "Press anything anywhere")->callback([&] {
-    cases = MonkeyTrials(settings, seeds, minutes);
+    char pattern[] = "/tmp/vandrel-tally-XXXXXX";
+    if (mkdtemp(pattern) == nullptr) throw std::runtime_error("no folder for the tally");
+    const std::filesystem::path tally = pattern;
+    cases = MonkeyTrials(settings, seeds, minutes, tally);
+    after = [tally] {
+      PrintMonkeyTally(tally);
+      std::filesystem::remove_all(tally);
+    };
   });
   monkey->add_option("--minutes", minutes, "Game minutes for each seed")
       ->check(CLI::PositiveNumber);
@@ -100,8 +110,10 @@ int Run(int argc, char** argv) {
              });
     };
     std::erase_if(cases, std::not_fn(chosen));
-    return RunCases(cases, std::max(static_cast<int>(std::thread::hardware_concurrency()), 1)) ? 0
-                                                                                               : 1;
+    const bool ok =
+        RunCases(cases, std::max(static_cast<int>(std::thread::hardware_concurrency()), 1));
+    if (after) after();
+    return ok ? 0 : 1;
   } catch (const CLI::Success& request) {
     return command.exit(request);
   } catch (const std::exception& error) {

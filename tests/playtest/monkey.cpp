@@ -6,13 +6,20 @@
 
 #include <unistd.h>
 
+#include "content/missions/mission_list.h"
+#include "content/missions/spots.h"
+#include "core/progress.h"
 #include "missions/spawn_one.h"
+#include "missions/vandrel.h"
 #include "platform/application.h"
 #include "platform/canvas.h"
+#include "player/boarding/interactive_object.h"
 #include "player/camera/camera_move.h"
 #include "player/character/character.h"
 #include "player/control_manager.h"
 #include "playtest/playthrough.h"
+#include "ui/manage_dialog.h"
+#include "ui/pickers/selection_ui.h"
 #include "vehicles/vehicle_physics.h"
 
 namespace vandrel {
@@ -24,6 +31,10 @@ constexpr float kStuckSeconds = 180;
 constexpr float kWarmUpSeconds = 300;
 /// What the resident memory of the last third may exceed that of the first by, in MiB.
 constexpr double kGrowthMib = 48;
+/// How far from a spawn the player quit, along each axis of the ground, in metres.
+constexpr float kQuitOff = 5;
+/// How long the player plays before quitting to come back elsewhere, in game minutes.
+constexpr std::pair kStayMinutes{0.5f, 2.5f};
 
 double ResidentMib() {
   std::ifstream statm("/proc/self/statm");
@@ -59,6 +70,26 @@ std::string Fingerprint() {
   return print;
 }
 
+/// Where a returning player may have quit the game: by each spawn of the island, for a free flight
+/// or a mission, named by its place or its mission.
+struct Place {
+  std::string Name;
+  Vec3 At;
+};
+
+std::vector<Place> SpawnPlaces() {
+  std::vector<Place> places;
+  for (const Table& row : Table::Load("spawns.json").Rows()) {
+    places.push_back({row["at"].As<std::string>(), ReadSpot(row["at"]).Position});
+  }
+  const std::vector<Table> missions = MissionTables();
+  for (int id = 1; id <= Config::NbMission; ++id) {
+    const Table& mission = missions.at(id - 1);
+    places.push_back({fmt::format("mission {}", id), ReadSpot(mission["spawn"]["at"]).Position});
+  }
+  return places;
+}
+
 /// The buttons that lead from the main menu to a seat.
 constexpr std::array<std::string_view, 4> kWayOn{"PLAY", "GO", "MISSION", "FREE\nFLIGHT"};
 
@@ -69,13 +100,23 @@ class Monkey {
     settings_.Seed = seed;
   }
 
+  /// The vehicles boarded and the missions under way so far.
+  Figures Entered() const { return {{"boarded", boarded_}, {"missions", missions_}}; }
+
   void Play(float minutes, Figures& figures) {
     char pattern[] = "/tmp/vandrel-monkey-XXXXXX";
     if (mkdtemp(pattern) == nullptr) throw CaseFailure("no folder for the save");
     folder_ = pattern;
-    Start();
-    // Half the players have bought everything, so that any vehicle may be boarded.
-    if (random_() % 2 == 0) SaveEveryVehicleOwned();
+    // Two players in three have bought everything, so that any vehicle may be boarded, and two in
+    // three have won about half of the missions, which opens those that wait on wins in their
+    // zone.
+    owns_everything_ = Below(3) != 0;
+    if (Below(3) != 0) {
+      for (int id = 1; id <= Config::NbMission; ++id) {
+        if (Below(2) == 0) wins_[id] = 1 + Below(3);
+      }
+    }
+    StartElsewhere();
 
     std::string last_print;
     float unchanged = 0;
@@ -84,7 +125,12 @@ class Monkey {
       Act();
       play_->Frame();
       CheckBodies();
-      if (Application::Get().IsQuitRequested()) Restart();
+      if (Application::Get().IsQuitRequested()) {
+        ++restarts_;
+        Start({});
+      } else if (clock_ >= move_at_) {
+        StartElsewhere();
+      }
 
       std::string print = Fingerprint();
       unchanged = print == last_print ? unchanged + frame_seconds_ : 0;
@@ -94,35 +140,62 @@ class Monkey {
       if (clock_ >= kWarmUpSeconds && std::fmod(clock_, 60) < frame_seconds_) {
         memory.push_back(ResidentMib());
       }
-      scenes_.insert(Scenes::Current() + "/" + std::to_string(Config::Step));
-      if (Scenes::Current() == "FreeFlight") in_world_ += frame_seconds_;
-      if (Config::MyControl && Config::MyControl->MyVehicle) {
-        boarded_.insert(Config::MyControl->MyVehicle->Id);
-      }
+      Count();
     }
     play_.reset();
     std::filesystem::remove_all(folder_);
 
     figures["seconds"] = std::lround(clock_);
     figures["restarts"] = restarts_;
+    figures["started_at"] = started_at_;
     figures["screens"] = scenes_;
     figures["world_s"] = std::lround(in_world_);
-    figures["boarded"] = boarded_;
+    figures["keen_s"] = std::lround(keen_);
+    figures.update(Entered());
     if (!memory.empty()) figures["peak_mib"] = std::lround(std::ranges::max(memory));
     CheckMemory(memory);
   }
 
  private:
-  void Start() {
-    play_.emplace(settings_, Opening{.DataFolder = folder_});
+  /// Starts the game on the save as it stands, and after `save` has written to it.
+  void Start(const std::function<void()>& save) {
+    play_.reset();
+    play_.emplace(settings_, Opening{.DataFolder = folder_, .Save = save});
     Input::Post(PadConnectionEvent{0, true});
   }
 
-  /// The player quit, and starts the game again on the same save.
-  void Restart() {
-    play_.reset();
-    ++restarts_;
-    Start();
+  /// The player quits, and comes back as one who last played by another spawn: the game places
+  /// them at the spawn nearest to where the save says they were.
+  void StartElsewhere() {
+    if (places_.empty()) {
+      places_ = SpawnPlaces();
+      std::ranges::shuffle(places_, random_);
+    }
+    const Place place = places_.back();
+    places_.pop_back();
+    started_at_.push_back(place.Name);
+    const Vec3 quit_at =
+        place.At + Vec3(Uniform(-kQuitOff, kQuitOff), 0, Uniform(-kQuitOff, kQuitOff));
+    Start([this, quit_at] {
+      if (owns_everything_) SaveEveryVehicleOwned();
+      for (const auto& [id, stars] : wins_) RecordWin(id, stars);
+      SaveLastPosition(quit_at);
+    });
+    move_at_ = clock_ + Uniform(kStayMinutes.first, kStayMinutes.second) * 60;
+  }
+
+  /// What the player has been on and in.
+  void Count() {
+    scenes_.insert(Scenes::Current() + "/" + std::to_string(Config::Step));
+    if (Scenes::Current() == "FreeFlight") in_world_ += frame_seconds_;
+    if (keen_until_ > clock_) keen_ += frame_seconds_;
+    if (Config::MyControl && Config::MyControl->MyVehicle) {
+      boarded_.insert(Config::MyControl->MyVehicle->Id);
+    }
+    if (Config::MissionStep == MissionRunning && Config::MyVandrel &&
+        Config::MyVandrel->CurrentMission) {
+      missions_.insert(Config::MyVandrel->CurrentMission->Id);
+    }
   }
 
   static void CheckMemory(const std::vector<double>& memory) {
@@ -150,8 +223,9 @@ class Monkey {
       Input::Post(PointerEvent{PointerPhase::Up, pointer_at_});
       pointer_up_.reset();
     }
-    if (seeking_until_ > clock_) SeekVehicle();
+    if (keen_until_ > clock_) SeekVehicle();
     if (Uniform(0, 1) > frame_seconds_ / 0.2f) return;  // five times a second, on the average
+    if (keen_until_ > clock_) return ActKeenly();
 
     const float choice = Uniform(0, 1);
     if (choice < 0.35f) {
@@ -161,19 +235,16 @@ class Monkey {
     } else if (choice < 0.65f) {
       HoldKey(static_cast<Key>(Below(static_cast<int>(Key::Count))));
     } else if (choice < 0.88f) {
-      const auto axis = static_cast<PadAxis>(Below(static_cast<int>(PadAxis::Count)));
-      const bool trigger = axis >= PadAxis::LeftTrigger;
-      Input::Post(PadAxisEvent{axis, Uniform(trigger ? 0.0f : -1.0f, 1)});
+      MoveStick();
     } else if (choice < 0.92f) {
       Input::Post(WheelEvent{Uniform(-3, 3)});
     } else if (choice < 0.95f) {
       if (Input::CurrentTextEntry()) Input::Post(TextEvent{"Ab9 é"});
       HoldKey(Below(2) == 0 ? Key::Enter : Key::Escape);
-    } else if (choice < 0.99f) {
-      // Off to the nearest vehicle for a while, as a player who wants to fly.
-      if (Config::PlayerControl == Config::PlayerControlEnum::Character) {
-        seeking_until_ = clock_ + Uniform(5, 40);
-      }
+    } else if (choice < 0.97f) {
+      // Keen for a while, as a player who wants to fly: off to the nearest vehicle, into it and
+      // away, pressing only what leads on.
+      keen_until_ = clock_ + Uniform(15, 90);
     } else {
       for (int axis = 0; axis < static_cast<int>(PadAxis::Count); ++axis) {
         Input::Post(PadAxisEvent{static_cast<PadAxis>(axis), 0});
@@ -184,6 +255,50 @@ class Monkey {
         Input::Post(PadConnectionEvent{0, true});
       }
     }
+  }
+
+  /// Presses what leads on, and meanwhile plays the vehicle with the gamepad's sticks and keys,
+  /// all but those that pause or go back.
+  void ActKeenly() {
+    const float choice = Uniform(0, 1);
+    if (choice < 0.5f) return MoveStick();
+    if (choice < 0.7f) {
+      const auto key =
+          static_cast<Key>(Below(static_cast<int>(Key::Count) - static_cast<int>(Key::PadA)) +
+                           static_cast<int>(Key::PadA));
+      if (key != Key::PadB && key != Key::PadStart && key != Key::PadSelect) HoldKey(key);
+      return;
+    }
+    // Browsing the strip for a while before GO.
+    if (Config::Step == StepSelection && Config::MyManageDialog && Below(10) != 0) {
+      return PickVehicle();
+    }
+    if (const std::vector<Button*> buttons = WayOn(); !buttons.empty()) PressOne(buttons);
+  }
+
+  /// In the picker: presses a tile in sight, or scrolls on to more of them.
+  void PickVehicle() {
+    std::vector<Button*> tiles, in_sight;
+    for (const auto& tile : Config::MyManageDialog->mySelection->Tiles) {
+      if (tile->Owner().IsActive()) tiles.push_back(tile->Owner().GetBelow<Button>());
+    }
+    if (tiles.empty()) return;
+    std::ranges::copy_if(tiles, std::back_inserter(in_sight), [](const Button* tile) {
+      const Object* hit = Canvas::ObjectAt(tile->Owner().Get<Element>()->ScreenRect().Center());
+      return hit && hit->IsWithin(tile->Owner());
+    });
+    if (!in_sight.empty() && Below(2) == 0) return PressOne(in_sight);
+    if (const auto* list = tiles.front()->Owner().GetAbove<ScrollView>()) {
+      Input::Post(
+          PointerEvent{PointerPhase::Move, list->Owner().Get<Element>()->ScreenRect().Center()});
+      Input::Post(WheelEvent{Uniform(-8, 2)});  // mostly on along the strip
+    }
+  }
+
+  void MoveStick() {
+    const auto axis = static_cast<PadAxis>(Below(static_cast<int>(PadAxis::Count)));
+    const bool trigger = axis >= PadAxis::LeftTrigger;
+    Input::Post(PadAxisEvent{axis, Uniform(trigger ? 0.0f : -1.0f, 1)});
   }
 
   void HoldKey(Key key) {
@@ -213,13 +328,21 @@ class Monkey {
       std::erase_if(buttons, [](const Button* each) { return each->Owner().Name() == "YES"; });
     }
     if (Below(3) == 0) {
-      std::vector<Button*> way_on = buttons;
-      std::erase_if(way_on, [](const Button* each) {
-        return std::ranges::find(kWayOn, each->Owner().Name()) == kWayOn.end();
-      });
-      if (!way_on.empty()) buttons = way_on;
+      if (std::vector<Button*> way_on = WayOn(); !way_on.empty()) buttons = way_on;
     }
     if (buttons.empty()) return PressAt({Uniform(0, 1), Uniform(0, 1)});
+    PressOne(buttons);
+  }
+
+  static std::vector<Button*> WayOn() {
+    std::vector<Button*> buttons = Object::FindAll<Button>();
+    std::erase_if(buttons, [](const Button* each) {
+      return std::ranges::find(kWayOn, each->Owner().Name()) == kWayOn.end();
+    });
+    return buttons;
+  }
+
+  void PressOne(const std::vector<Button*>& buttons) {
     PressPixel(buttons[Below(static_cast<int>(buttons.size()))]
                    ->Owner()
                    .Get<Element>()
@@ -227,24 +350,26 @@ class Monkey {
                    .Center());
   }
 
-  /// Holds the stick towards the nearest parked vehicle, as seen from the camera.
+  /// Holds the stick towards the nearest parked vehicle or place to jump off, as seen from the
+  /// camera.
   void SeekVehicle() {
     if (Config::PlayerControl != Config::PlayerControlEnum::Character || !Config::MyCamera ||
         !Config::MyCharacter) {
-      seeking_until_ = 0;
       return;
     }
     const Vec3 feet = Config::MyCharacter->Owner().Position();
-    Vec3 nearest{};
-    float best = std::numeric_limits<float>::max();
+    std::vector<Vec3> goals;
     for (const SpawnOne* spawn : Object::FindAll<SpawnOne>()) {
-      const VehiclePhysics* parked = spawn->ParkedVehicle();
-      if (parked == nullptr) continue;
-      const Vec3 at = parked->Owner().Position();
-      if (Distance(at, feet) < best) best = Distance(at, feet), nearest = at;
+      if (const VehiclePhysics* parked = spawn->ParkedVehicle()) {
+        goals.push_back(parked->Owner().Position());
+      }
     }
-    if (best == std::numeric_limits<float>::max()) return;
-    const Vec3 way = nearest - feet;
+    for (const InteractionBasejump* jump : Object::FindAll<InteractionBasejump>()) {
+      goals.push_back(jump->Owner().Position());
+    }
+    if (goals.empty()) return;
+    const Vec3 way =
+        std::ranges::min(goals, {}, [&](Vec3 goal) { return Distance(goal, feet); }) - feet;
     const float off_view = DeltaAngle(Config::MyCamera->Owner().Euler().y, Heading(way));
     const Vec3 stick = HeadingDirection(off_view);
     Input::Post(PadAxisEvent{PadAxis::LeftX, stick.x});
@@ -257,28 +382,75 @@ class Monkey {
   std::filesystem::path folder_;
   std::optional<Playthrough> play_;
   float clock_ = 0;
-  int restarts_ = 0;
+  int restarts_ = 0;  ///< after quitting by the game's own buttons
+  bool owns_everything_ = false;
+  std::map<int, int> wins_;    ///< stars by mission
+  std::vector<Place> places_;  ///< those still to start by, in the order drawn
+  std::vector<std::string> started_at_;
+  float move_at_ = 0;
   std::map<Key, float> held_;  ///< until when
   std::optional<float> pointer_up_;
   Vec2 pointer_at_;
-  float seeking_until_ = 0;
+  float keen_until_ = 0;
+  float keen_ = 0;
   std::set<std::string> scenes_;
   float in_world_ = 0;
   std::set<int> boarded_;
+  std::set<int> missions_;  ///< that got under way
 };
 
 }  // namespace
 
-std::vector<Case> MonkeyTrials(const PlaySettings& settings, int seeds, float minutes) {
+std::vector<Case> MonkeyTrials(const PlaySettings& settings, int seeds, float minutes,
+                               const std::filesystem::path& tally) {
   std::vector<Case> cases;
   for (int i = 0; i < seeds; ++i) {
     const uint64_t seed = settings.Seed + static_cast<uint64_t>(i);
     cases.push_back({fmt::format("monkey seed {}", seed), [=](Figures& figures) {
                        figures["seed"] = seed;
-                       Monkey(settings, seed).Play(minutes, figures);
+                       Monkey monkey(settings, seed);
+                       const auto keep_tally = [&] {
+                         std::ofstream(tally / fmt::format("{}.json", seed))
+                             << monkey.Entered().dump();
+                       };
+                       try {
+                         monkey.Play(minutes, figures);
+                       } catch (const std::exception&) {
+                         keep_tally();
+                         throw;
+                       }
+                       keep_tally();
                      }});
   }
   return cases;
+}
+
+void PrintMonkeyTally(const std::filesystem::path& tally) {
+  std::set<int> boarded, missions;
+  for (const auto& file : std::filesystem::directory_iterator(tally)) {
+    const Figures entered = Figures::parse(std::ifstream(file.path()));
+    for (const int id : entered["boarded"]) boarded.insert(id);
+    for (const int id : entered["missions"]) missions.insert(id);
+  }
+  std::vector<int> never_boarded, never_entered;
+  const auto add = [&](auto first, auto last) {
+    for (int id = static_cast<int>(first); id <= static_cast<int>(last); ++id) {
+      if (!boarded.contains(id)) never_boarded.push_back(id);
+    }
+  };
+  add(Config::AircraftEnum::Cesna, Config::AircraftEnum::F14);
+  add(Config::CarEnum::Zubra, Config::CarEnum::L12);
+  add(Config::HeliEnum::Ecureuil, Config::HeliEnum::V22Osprey);
+  add(Config::BoatEnum::JetskiSeadoo, Config::BoatEnum::OffshorePro);
+  for (int id = 1; id <= Config::NbMission; ++id) {
+    if (!missions.contains(id)) never_entered.push_back(id);
+  }
+  const Figures line{{"monkeys", "all seeds"},
+                     {"vehicles_boarded", boarded.size()},
+                     {"missions_entered", missions.size()},
+                     {"never_boarded", never_boarded},
+                     {"never_entered", never_entered}};
+  fmt::print("{}\n", line.dump());
 }
 
 }  // namespace vandrel
