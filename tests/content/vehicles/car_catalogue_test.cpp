@@ -33,6 +33,48 @@ TEST(CarTable, EachCarIsOfModestDetailAndOfItsOwnShape) {
   }
 }
 
+/// How far along a ray from `from` in the direction `along` it meets the triangle, if it does.
+std::optional<float> Meets(Vec3 from, Vec3 along, Vec3 a, Vec3 b, Vec3 c) {
+  const Vec3 ab = b - a, ac = c - a, p = Cross(along, ac);
+  const float det = Dot(ab, p);
+  if (std::abs(det) < 1e-9f) return std::nullopt;
+  const Vec3 t = from - a, q = Cross(t, ab);
+  const float u = Dot(t, p) / det, v = Dot(along, q) / det, distance = Dot(ac, q) / det;
+  if (u < 0 || v < 0 || u + v > 1 || distance < 0) return std::nullopt;
+  return distance;
+}
+
+// Seen from the side, the middle of each wheel shows in its arch rather than under a skirt of body.
+TEST(CarTable, EachWheelShowsInItsArch) {
+  for (const Config::CarEnum id : EveryCar()) {
+    const CarDesign& design = DesignOf(id);
+    std::vector<Mesh> body;
+    for (const ModelPart& part : PartsOf(design)) {
+      if (part.Name != "Wheel" && !part.Hidden) body.push_back(part.Sculpt().Build());
+    }
+    const CarWheels& wheels = design.Wheels;
+    const float face = wheels.Track + wheels.Width / 2;
+    for (const float axle : {wheels.Front, wheels.Rear}) {
+      for (const Vec2 offset : {Vec2(0, 0), Vec2(0.5f, 0.3f), Vec2(-0.5f, 0.3f), Vec2(0, 0.6f)}) {
+        const Vec3 from{5, wheels.Radius * offset.y, axle + wheels.Radius * offset.x};
+        float nearest = 1e6f;
+        for (const Mesh& mesh : body) {
+          for (size_t i = 0; i < mesh.Indices.size(); i += 3) {
+            const auto corner = [&](size_t k) {
+              return mesh.Vertices[mesh.Indices[i + k]].Position;
+            };
+            if (const auto distance = Meets(from, -kRight, corner(0), corner(1), corner(2))) {
+              nearest = std::min(nearest, *distance);
+            }
+          }
+        }
+        EXPECT_LE(from.x - nearest, face)
+            << design.Listing.Name << " covers its wheel at z " << from.z << ", y " << from.y;
+      }
+    }
+  }
+}
+
 TEST(CarTable, UsesEveryWayOfUnlockingAtPricesThatPlayReaches) {
   using enum Config::UnlockTypeEnum;
   std::set<Config::UnlockTypeEnum> kinds;

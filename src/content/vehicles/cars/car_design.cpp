@@ -5,6 +5,8 @@
 namespace vandrel {
 namespace {
 
+constexpr float kArchClearance = 0.07f;  ///< metres between a tyre and its arch
+
 CarHandling ReadHandling(const Table& entry) {
   return {.Mass = entry["mass"].Float(500, 4000),
           .DriveForce = entry["drive_force"].Float(3000, 30000),
@@ -51,6 +53,18 @@ CarDesign ReadCar(const Table& row, int id) {
                    .HeadLamp = row["head_lamp"].As<Vec3>(),
                    .TailLamp = row["tail_lamp"].As<Vec3>()};
   if (design.Seat.x >= 0) row["seat"].Refuse("a seat on the left, with an x below 0");
+  // Every body that reaches down over a wheel is cut away round it: wings, beds and all.
+  const auto arch = [&](BodyShape& body) {
+    const float bottom =
+        body.At.y + std::ranges::min(body.Stations, {}, &BodyStation::Bottom).Bottom;
+    const float radius = design.Wheels.Radius + kArchClearance;
+    if (bottom >= radius) return;
+    for (const float axle : {design.Wheels.Front, design.Wheels.Rear}) {
+      body.Arches.push_back({axle - body.At.z, -body.At.y, radius});
+    }
+  };
+  arch(design.Body);
+  std::ranges::for_each(design.Bodies, arch);
   return design;
 }
 
