@@ -11,6 +11,8 @@ namespace {
 constexpr int kColumns = 4;
 constexpr Color kPaper = Color::Hex(0x7fa6c8);
 
+}  // namespace
+
 Picture ContactSheet(const std::vector<Picture>& pictures) {
   const Int2 cell = pictures.front().Size();
   const int count = static_cast<int>(pictures.size());
@@ -27,8 +29,6 @@ Picture ContactSheet(const std::vector<Picture>& pictures) {
   }
   return sheet;
 }
-
-}  // namespace
 
 Case VehicleShots(const std::filesystem::path& folder, const PlaySettings& settings) {
   return {"vehicles", [folder, settings](Figures& figures) {

@@ -2,10 +2,14 @@
 
 #include <filesystem>
 
+#include "platform/picture.h"
 #include "playtest/play_settings.h"
 #include "playtest/runner.h"
 
 namespace vandrel {
+
+/// Four pictures to a row, in order from the top left.
+Picture ContactSheet(const std::vector<Picture>& pictures);
 
 /// Saves each catalogue entry's picture as "vehicle-<id>.png", and "vehicles-<kind>.png" with all
 /// of a kind side by side.

@@ -73,7 +73,7 @@ float ArchTop(const std::vector<WheelArch>& arches, const Path& ring) {
 /// Adds rings close together over each arch, so that it comes out round, and lifts the skin
 /// under each arch to its curve.
 Sections Arched(const Sections& rings, const std::vector<WheelArch>& arches) {
-  constexpr int kSteps = 3;  ///< rings from an arch's end to its top
+  constexpr int kSteps = 2;  ///< rings from an arch's end to its top
   const auto over_an_arch = [&](float z) {
     return std::ranges::any_of(
         arches, [&](const WheelArch& arch) { return std::abs(z - arch.Z) < 1.05f * arch.Radius; });
@@ -148,6 +148,12 @@ Vec3 OnSkin(const Sections& rings, Vec2 point) {
   const float x = Lerp(HalfWidthAt(rings[aft - 1], point.y), HalfWidthAt(rings[aft], point.y),
                        InverseLerp(rings[aft - 1][0].z, rings[aft][0].z, point.x));
   return {x, point.y, point.x};
+}
+
+void CutArches(BodyShape& body, const std::vector<float>& axles, float y, float radius) {
+  const float bottom = body.At.y + std::ranges::min(body.Stations, {}, &BodyStation::Bottom).Bottom;
+  if (bottom >= y + radius) return;
+  for (const float z : axles) body.Arches.push_back({z - body.At.z, y - body.At.y, radius});
 }
 
 Sections BodyShape::Rings() const {

@@ -53,18 +53,10 @@ CarDesign ReadCar(const Table& row, int id) {
                    .HeadLamp = row["head_lamp"].As<Vec3>(),
                    .TailLamp = row["tail_lamp"].As<Vec3>()};
   if (design.Seat.x >= 0) row["seat"].Refuse("a seat on the left, with an x below 0");
-  // Every body that reaches down over a wheel is cut away round it: wings, beds and all.
-  const auto arch = [&](BodyShape& body) {
-    const float bottom =
-        body.At.y + std::ranges::min(body.Stations, {}, &BodyStation::Bottom).Bottom;
-    const float radius = design.Wheels.Radius + kArchClearance;
-    if (bottom >= radius) return;
-    for (const float axle : {design.Wheels.Front, design.Wheels.Rear}) {
-      body.Arches.push_back({axle - body.At.z, -body.At.y, radius});
-    }
-  };
-  arch(design.Body);
-  std::ranges::for_each(design.Bodies, arch);
+  const float arch = design.Wheels.Radius + kArchClearance;
+  const std::vector<float> axles{design.Wheels.Front, design.Wheels.Rear};
+  CutArches(design.Body, axles, 0, arch);
+  for (BodyShape& body : design.Bodies) CutArches(body, axles, 0, arch);
   return design;
 }
 

@@ -1,5 +1,7 @@
 #include "content/vehicles/cars/car_shapes.h"
 
+#include "content/vehicles/body_skin.h"
+
 namespace vandrel {
 namespace {
 
@@ -7,9 +9,6 @@ constexpr float kDoorProud = 0.008f;     ///< metres that a shut door stands off
 constexpr float kDoorThickness = 0.05f;  ///< metres
 constexpr float kSeam = 0.014f;          ///< metres of dark gap round a door
 constexpr int kWheelSides = 14;          ///< round at the chase view's distance
-/// Across a bumper, in metres: rounded above and tucked in below.
-const Outline kBumperSection{{-0.06f, -0.05f}, {-0.06f, 0.05f}, {0, 0.08f},
-                             {0.06f, 0.05f},   {0.06f, -0.05f}, {0, -0.07f}};
 constexpr Color kHeadGlow = Color::Hex(0xfff6da);
 constexpr Color kTailGlow = Color::Hex(0xd0231c);
 
@@ -18,15 +17,9 @@ void Append(MeshBuilder& mesh, const MeshBuilder& piece, Vec3 where) {
   if (where.x > 0) mesh.Append(Mirrored(piece));
 }
 
-/// The right side of the body's skin at (z, y), in the car's space.
-Vec3 Skin(const CarDesign& design, const Sections& rings, float z, float y) {
-  const Vec3 at = design.Body.At;
-  return at + OnSkin(rings, {z - at.z, y - at.y});
-}
-
 /// A shell cut from the right side of the body's skin over the door, standing `proud` of it,
 /// and `grow` larger all round.
-Sections DoorShell(const CarDesign& design, const Sections& rings, float proud, float grow) {
+Sections DoorShell(const CarDesign& design, const BodySkin& skin, float proud, float grow) {
   constexpr int kAlong = 4, kDown = 3;
   const CarDoorShape& door = design.Door;
   Sections shell;
@@ -35,7 +28,7 @@ Sections DoorShell(const CarDesign& design, const Sections& rings, float proud, 
     Path& ring = shell.emplace_back();
     for (int j = 0; j <= kDown; ++j) {
       const float y = Lerp(door.Window + grow, door.Bottom - grow, static_cast<float>(j) / kDown);
-      ring.push_back(Skin(design, rings, z, y) + kRight * proud);
+      ring.push_back(skin.Side(z, y) + kRight * proud);
     }
     for (int j = kDown; j >= 0; --j) ring.push_back(ring[j] - kRight * kDoorThickness);
   }
@@ -44,68 +37,24 @@ Sections DoorShell(const CarDesign& design, const Sections& rings, float proud, 
 
 /// The driver's door, seen on the right, up to the sill, moulded to the body so that shut it lies
 /// flush. The body's glass is its window.
-MeshBuilder SculptDoor(const CarDesign& design, const Sections& rings) {
+MeshBuilder SculptDoor(const CarDesign& design, const BodySkin& skin) {
   MeshBuilder mesh;
-  mesh.Paint(design.Body.Paint).Loft(DoorShell(design, rings, kDoorProud, 0));
+  mesh.Paint(design.Body.Paint).Loft(DoorShell(design, skin, kDoorProud, 0));
   const CarDoorShape& door = design.Door;
-  const Vec3 handle = Skin(design, rings, door.Back + 0.16f, door.Window - 0.1f);
+  const Vec3 handle = skin.Side(door.Back + 0.16f, door.Window - 0.1f);
   mesh.Paint(kDarkMetal).BevelledBox(handle + kRight * 0.012f, {0.02f, 0.035f, 0.14f}, 0.008f);
   return mesh;
 }
 
 /// The dark gap round a shut door, which is the doorway once it opens.
-MeshBuilder SculptDoorway(const CarDesign& design, const Sections& rings) {
+MeshBuilder SculptDoorway(const CarDesign& design, const BodySkin& skin) {
   MeshBuilder mesh;
-  mesh.Paint(kDarkMetal).Loft(DoorShell(design, rings, kDoorProud / 2, kSeam));
+  mesh.Paint(kDarkMetal).Loft(DoorShell(design, skin, kDoorProud / 2, kSeam));
   return mesh;
-}
-
-/// Half a bumper, from the middle round the right corner and back along the side, moulded to
-/// the body at the height of its lower edge, at the nose or the tail.
-MeshBuilder SculptBumper(const CarDesign& design, const Sections& rings, bool front) {
-  constexpr float kSunk = 0.025f;  ///< metres of its middle that lie inside the skin
-  const BodyStation& station = front ? design.Body.Stations.front() : design.Body.Stations.back();
-  const float y = design.Body.At.y + station.Bottom + 0.1f;
-  const float inward = front ? -1 : 1, end = front ? design.NoseZ() : design.TailZ();
-  const float axle = front ? design.Wheels.Front : design.Wheels.Rear;
-  const float reach = std::max(0.2f, std::abs(end - axle) - design.Wheels.Radius - 0.1f);
-
-  const float corner = Skin(design, rings, end, y).x - 0.06f;
-  Path path{{0.02f, y, end + inward * kSunk}, {corner, y, end + inward * kSunk}};
-  for (const float back : {0.05f, 0.12f, 0.22f, 0.34f, 0.5f}) {
-    if (back > reach) break;
-    const float z = end + inward * back;
-    path.push_back({Skin(design, rings, z, y).x - kSunk, y, z});
-  }
-  MeshBuilder mesh;
-  mesh.Paint(design.Body.Paint.Shaded(0.92f)).Loft(SweptSections(kBumperSection, path));
-  return mesh;
-}
-
-/// The point of the body's skin seen from straight ahead at (x, y), or from behind, near its end.
-/// Where the skin is narrower there, the point is drawn in to it.
-Vec3 EndSkin(const CarDesign& design, const Sections& rings, Vec2 point, bool front) {
-  constexpr float kReach = 0.3f;  ///< metres
-  const Vec3 at = design.Body.At;
-  const Vec2 local = point - Vec2(at);
-  const float end = front ? rings.front()[0].z : rings.back()[0].z;
-  const auto skin = [&](float back) {
-    return OnSkin(rings, {front ? end - back : end + back, local.y});
-  };
-  Vec3 outer = skin(0);
-  for (float back = 0.02f; back <= kReach && outer.x < local.x; back += 0.02f) {
-    const Vec3 inner = skin(back);
-    if (inner.x >= local.x) {
-      return at + Vec3(local, Lerp(outer.z, inner.z, InverseLerp(outer.x, inner.x, local.x)));
-    }
-    outer = inner;
-  }
-  return at + (outer.x < local.x ? outer : Vec3(local, outer.z));
 }
 
 /// A lens `half` as wide and high as it is, moulded to the nose or the tail round `at`.
-Sections LensShell(const CarDesign& design, const Sections& rings, Vec3 at, Vec2 half, bool front,
-                   float proud) {
+Sections LensShell(const BodySkin& skin, Vec3 at, Vec2 half, bool front, float proud) {
   constexpr int kAcross = 3;
   const Vec3 out = front ? kForward : -kForward;
   Sections lens;
@@ -114,7 +63,7 @@ Sections LensShell(const CarDesign& design, const Sections& rings, Vec3 at, Vec2
     const float tall = i == 0 || i == kAcross ? 0.6f * half.y : half.y;  // its corners rounded off
     Path& ring = lens.emplace_back();
     for (const float y : {at.y + tall, at.y, at.y - tall}) {
-      ring.push_back(EndSkin(design, rings, {x, y}, front) + out * proud);
+      ring.push_back(skin.End({x, y}, front) + out * proud);
     }
     for (int j = 2; j >= 0; --j) ring.push_back(ring[j] - out * 0.04f);
   }
@@ -123,15 +72,15 @@ Sections LensShell(const CarDesign& design, const Sections& rings, Vec3 at, Vec2
 
 /// A lamp in its dark bezel, moulded to the body's nose or tail: the right one and its twin. One
 /// that stands clear of the body's end, on a bed of its own, has a housing of its own.
-void AddLamps(MeshBuilder& mesh, const CarDesign& design, const Sections& rings, bool front) {
+void AddLamps(MeshBuilder& mesh, const CarDesign& design, const BodySkin& skin, bool front) {
   constexpr float kOnTheEnd = 0.3f;  ///< metres from the body's end
   const Vec3 at = front ? design.HeadLamp : design.TailLamp;
   const Vec2 half{0.13f, 0.055f};
   const Color glow = front ? kHeadGlow : kTailGlow;
   MeshBuilder lamp;
-  if (std::abs(at.z - (front ? design.NoseZ() : design.TailZ())) < kOnTheEnd) {
-    lamp.Paint(kDarkMetal).Loft(LensShell(design, rings, at, half + 0.025f, front, 0.016f));
-    lamp.Paint(glow).Loft(LensShell(design, rings, at, half, front, 0.026f));
+  if (std::abs(at.z - (front ? skin.Nose() : skin.Tail())) < kOnTheEnd) {
+    lamp.Paint(kDarkMetal).Loft(LensShell(skin, at, half + 0.025f, front, 0.016f));
+    lamp.Paint(glow).Loft(LensShell(skin, at, half, front, 0.026f));
   } else {
     const Vec3 out = front ? kForward : -kForward;
     lamp.Paint(kDarkMetal).BevelledBox(at, {2 * half.x + 0.05f, 2 * half.y + 0.05f, 0.08f}, 0.02f);
@@ -140,24 +89,24 @@ void AddLamps(MeshBuilder& mesh, const CarDesign& design, const Sections& rings,
   mesh.Append(lamp).Append(Mirrored(lamp));
 }
 
-MeshBuilder SculptBody(const CarDesign& design, const Sections& rings) {
+MeshBuilder SculptBody(const CarDesign& design, const BodySkin& skin) {
   MeshBuilder mesh = design.Body.Sculpt();
   for (const BodyShape& body : design.Bodies) Append(mesh, body.Sculpt(), body.At);
   for (const AirframeStrut& strut : design.Struts) {
     Append(mesh, SculptStrut(strut), strut.From + strut.To);
   }
-  AddLamps(mesh, design, rings, true);
-  AddLamps(mesh, design, rings, false);
-  const MeshBuilder doorway = SculptDoorway(design, rings);
+  AddLamps(mesh, design, skin, true);
+  AddLamps(mesh, design, skin, false);
+  const MeshBuilder doorway = SculptDoorway(design, skin);
   mesh.Append(doorway).Append(Mirrored(doorway));
-  mesh.Append(SculptDoor(design, rings));  // the passenger's, which does not open
+  mesh.Append(SculptDoor(design, skin));  // the passenger's, which does not open
   mesh.Paint(kDarkMetal).Cylinder(design.Exhaust, design.Exhaust - kForward * 0.2f, 0.05f, 8);
   return mesh;
 }
 
 /// A bumper's corner, or a wing mirror: what a hard side hit knocks off.
-std::vector<ModelPart> Panels(const CarDesign& design, const Sections& rings) {
-  const Vec3 root = Skin(design, rings, design.Door.Front - 0.06f, design.Door.Window + 0.04f);
+std::vector<ModelPart> Panels(const CarDesign& design, const BodySkin& skin) {
+  const Vec3 root = skin.Side(design.Door.Front - 0.06f, design.Door.Window + 0.04f);
   const Vec3 mirror = root + Vec3(0.12f, 0.04f, -0.02f);
   const Color paint = design.Body.Paint;
   const auto wing_mirror = [=] {
@@ -167,6 +116,15 @@ std::vector<ModelPart> Panels(const CarDesign& design, const Sections& rings) {
     mesh.Paint(kWindowGlass).Box(mirror - kForward * 0.045f, {0.12f, 0.07f, 0.01f});
     return mesh;
   };
+  // Round the corners at the height of the body's lower edge, and back towards the wheels.
+  const auto bumper = [&design, skin](bool front) {
+    const BodyStation& end = front ? design.Body.Stations.front() : design.Body.Stations.back();
+    const float axle = front ? design.Wheels.Front : design.Wheels.Rear;
+    const float reach = std::abs((front ? skin.Nose() : skin.Tail()) - axle);
+    return skin.Bumper(front, design.Body.At.y + end.Bottom + 0.1f,
+                       std::max(0.2f, reach - design.Wheels.Radius - 0.1f),
+                       design.Body.Paint.Shaded(0.92f));
+  };
   const Vec3 front{0.5f * design.HalfWidth(), design.Body.Stations.front().Bottom, design.NoseZ()};
   const Vec3 back{0.5f * design.HalfWidth(), design.Body.Stations.back().Bottom, design.TailZ()};
   std::vector<ModelPart> parts;
@@ -174,10 +132,8 @@ std::vector<ModelPart> Panels(const CarDesign& design, const Sections& rings) {
     const std::string name = right ? "PanelR" : "PanelL";
     const auto side = [right](MeshBuilder mesh) { return right ? mesh : Mirrored(mesh); };
     const Vec3 flip{right ? 1.0f : -1.0f, 1, 1};
-    parts.push_back(
-        {name, [=, &design] { return side(SculptBumper(design, rings, true)); }, {front * flip}});
-    parts.push_back(
-        {name, [=, &design] { return side(SculptBumper(design, rings, false)); }, {back * flip}});
+    parts.push_back({name, [=] { return side(bumper(true)); }, {front * flip}});
+    parts.push_back({name, [=] { return side(bumper(false)); }, {back * flip}});
     parts.push_back({name, [=] { return side(wing_mirror()); }, {mirror * flip}});
   }
   return parts;
@@ -188,12 +144,12 @@ std::vector<ModelPart> Panels(const CarDesign& design, const Sections& rings) {
 std::vector<ModelPart> PartsOf(const CarDesign& design) {
   const CarDoorShape& door = design.Door;
   const Vec3 hinge{-design.SideAt(door.Front), door.Bottom, door.Front};
-  const Sections rings = design.Body.Rings();
+  const BodySkin skin(design.Body);
   std::vector<ModelPart> parts{
-      {"Body", [&design, rings] { return SculptBody(design, rings); }},
-      {"DoorLeft", [&design, rings] { return Mirrored(SculptDoor(design, rings)); }, {hinge}},
+      {"Body", [&design, skin] { return SculptBody(design, skin); }},
+      {"DoorLeft", [&design, skin] { return Mirrored(SculptDoor(design, skin)); }, {hinge}},
   };
-  std::ranges::move(Panels(design, rings), std::back_inserter(parts));
+  std::ranges::move(Panels(design, skin), std::back_inserter(parts));
 
   const Vec3 steering = design.Seat + Vec3(0, 0.55f, 0.45f);
   parts.push_back({"Steering",
