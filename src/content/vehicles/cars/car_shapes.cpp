@@ -130,7 +130,7 @@ std::vector<ModelPart> Panels(const CarDesign& design, const BodySkin& skin) {
   std::vector<ModelPart> parts;
   for (const bool right : {true, false}) {
     const std::string name = right ? "PanelR" : "PanelL";
-    const auto side = [right](MeshBuilder mesh) { return right ? mesh : Mirrored(mesh); };
+    const auto side = [right](const MeshBuilder& mesh) { return right ? mesh : Mirrored(mesh); };
     const Vec3 flip{right ? 1.0f : -1.0f, 1, 1};
     parts.push_back({name, [=] { return side(bumper(true)); }, {front * flip}});
     parts.push_back({name, [=] { return side(bumper(false)); }, {back * flip}});
