@@ -4,12 +4,14 @@
 #include "player/camera/camera_move.h"
 #include "playtest/car_pilot.h"
 #include "playtest/playthrough.h"
+#include "ui/manage_dialog.h"
 #include "vehicles/car/car_physics.h"
 
 namespace vandrel {
 namespace {
 
-constexpr float kSettleSeconds = 1.5f;  ///< for the chase view to swing in behind
+constexpr float kSettleSeconds = 1.5f;     ///< for the chase view to swing in behind
+constexpr float kDoorOpensSeconds = 0.6f;  ///< after the driver begins to get out
 
 void ShootCar(const std::filesystem::path& folder, const PlaySettings& settings, int id) {
   Playthrough play(settings, {.Drawn = Int2(960, 540), .Save = SaveEveryVehicleOwned});
@@ -32,6 +34,11 @@ void ShootCar(const std::filesystem::path& folder, const PlaySettings& settings,
   const Vec3 from = head + car.DirectionToWorld(Vec3(-2.4f, 0.5f, 0.6f));
   Camera::Main()->Owner().SetPose({from, LookRotation(head - from)});
   play.Shoot(folder / fmt::format("car-{}-driver.png", id));
+
+  // The same, with the door swung open as the driver gets out.
+  play.Click(Config::MyManageDialog->GetOutCar->GetBelow<Button>()->Owner());
+  play.Wait(kDoorOpensSeconds);
+  play.Shoot(folder / fmt::format("car-{}-door.png", id));
 }
 
 }  // namespace
@@ -41,7 +48,7 @@ Case CarShots(const std::filesystem::path& folder, const PlaySettings& settings)
             const int first = static_cast<int>(Config::CarEnum::Zubra);
             const int last = static_cast<int>(Config::CarEnum::L12);
             for (int id = first; id <= last; ++id) ShootCar(folder, settings, id);
-            figures["pictures"] = 2 * (last - first + 1);
+            figures["pictures"] = 3 * (last - first + 1);
           }};
 }
 
