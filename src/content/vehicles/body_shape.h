@@ -63,8 +63,8 @@ struct BodyShape {
   MeshBuilder Sculpt() const;
 };
 
-/// Gives `body` an arch of `radius` over each axle at `z`, with its hub at the height `y`, if it
-/// reaches down so far. In the vehicle's space.
+/// Gives `body` an arch of `radius` over each of the `axles` (their z), with the hubs at the height
+/// `y`, if it reaches down so far. In the vehicle's space.
 void CutArches(BodyShape& body, const std::vector<float>& axles, float y, float radius);
 
 /// The point of the right side of `rings` that is seen at (z, y).
