@@ -6,7 +6,6 @@ namespace vandrel {
 namespace {
 
 constexpr int kImposterSides = 6;
-constexpr int kWheelSides = 12;          ///< round at the distance that it is drawn in detail
 constexpr float kArchClearance = 0.08f;  ///< metres between a tyre and its arch
 
 std::vector<const BodyShape*> AllBodies(const TrafficCarDesign& design) {
@@ -40,7 +39,7 @@ MeshBuilder SculptWheel(const TrafficCarDesign::WheelSet& wheels, Vec3 hub, bool
   MeshBuilder mesh;
   for (int tyre = 0; tyre < tyres; ++tyre) {
     const float x = (static_cast<float>(tyre) - 0.5f * static_cast<float>(tyres - 1)) * width;
-    AddWheel(mesh, hub + kRight * x, wheels.Radius, 0.96f * width, kBareMetal, kWheelSides);
+    AddWheel(mesh, hub + kRight * x, wheels.Radius, 0.96f * width);
   }
   return mesh;
 }
@@ -102,11 +101,10 @@ std::vector<TrafficCarDesign> ReadTrafficCars(const Table& table) {
                            [&](const Table& entry) { return ReadBodyShape(entry, palette); }),
     });
     if (design.Liveries.empty()) row["liveries"].Refuse("one colour or more");
-    const float arch = design.Wheels.Radius + kArchClearance;
-    CutArches(design.Body, design.Wheels.Axles, design.Wheels.Radius, arch);
-    for (BodyShape& body : design.Bodies) {
-      CutArches(body, design.Wheels.Axles, design.Wheels.Radius, arch);
-    }
+    const TrafficCarDesign::WheelSet& set = design.Wheels;
+    const float arch = set.Radius + kArchClearance, inner = (set.Track - set.Width) / 2;
+    CutArches(design.Body, set.Axles, set.Radius, arch, inner);
+    for (BodyShape& body : design.Bodies) CutArches(body, set.Axles, set.Radius, arch, inner);
     if (design.Wheels.Axles.size() < 2 ||
         !std::ranges::is_sorted(design.Wheels.Axles, std::greater()))
       wheels["axles"].Refuse("two axles or more, from the front");

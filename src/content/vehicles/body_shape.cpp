@@ -150,9 +150,12 @@ Vec3 OnSkin(const Sections& rings, Vec2 point) {
   return {x, point.y, point.x};
 }
 
-void CutArches(BodyShape& body, const std::vector<float>& axles, float y, float radius) {
+void CutArches(BodyShape& body, const std::vector<float>& axles, float y, float radius,
+               float inner) {
   const float bottom = body.At.y + std::ranges::min(body.Stations, {}, &BodyStation::Bottom).Bottom;
-  if (bottom >= y + radius) return;
+  const float side =
+      std::abs(body.At.x) + std::ranges::max(body.Stations, {}, &BodyStation::Width).Width / 2;
+  if (bottom >= y + radius || side <= inner) return;
   for (const float z : axles) body.Arches.push_back({z - body.At.z, y - body.At.y, radius});
 }
 

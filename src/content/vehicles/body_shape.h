@@ -64,8 +64,10 @@ struct BodyShape {
 };
 
 /// Gives `body` an arch of `radius` over each of the `axles` (their z), with the hubs at the height
-/// `y`, if it reaches down so far. In the vehicle's space.
-void CutArches(BodyShape& body, const std::vector<float>& axles, float y, float radius);
+/// `y`, if it reaches down and out over the tyres, whose inner faces stand `inner` out from the
+/// middle. In the vehicle's space.
+void CutArches(BodyShape& body, const std::vector<float>& axles, float y, float radius,
+               float inner);
 
 /// The point of the right side of `rings` that is seen at (z, y).
 Vec3 OnSkin(const Sections& rings, Vec2 point);

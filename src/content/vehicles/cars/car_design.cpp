@@ -55,8 +55,9 @@ CarDesign ReadCar(const Table& row, int id) {
   if (design.Seat.x >= 0) row["seat"].Refuse("a seat on the left, with an x below 0");
   const float arch = design.Wheels.Radius + kArchClearance;
   const std::vector<float> axles{design.Wheels.Front, design.Wheels.Rear};
-  CutArches(design.Body, axles, 0, arch);
-  for (BodyShape& body : design.Bodies) CutArches(body, axles, 0, arch);
+  const float inner = design.Wheels.Track - design.Wheels.Width / 2;
+  CutArches(design.Body, axles, 0, arch, inner);
+  for (BodyShape& body : design.Bodies) CutArches(body, axles, 0, arch, inner);
   return design;
 }
 
