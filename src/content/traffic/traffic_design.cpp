@@ -70,9 +70,17 @@ void AddFittings(MeshBuilder& mesh, const TrafficCarDesign& design) {
 }  // namespace
 
 Bounds TrafficCarDesign::Extent() const {
+  // From the rings that the bodies are lofted through, which is quick: a car is built from it
+  // each time one joins the road.
   Bounds bounds;
-  for (const BodyShape* body : AllBodies(*this))
-    bounds.Add(SculptPair(*body).Build().MeasureBounds());
+  for (const BodyShape* body : AllBodies(*this)) {
+    for (const Path& ring : body->Rings()) {
+      for (const Vec3 point : ring) {
+        bounds.Add(body->At + point);
+        bounds.Add(Mirrored(body->At + point));  // the twin of one that stands to the right
+      }
+    }
+  }
   return bounds;
 }
 
@@ -141,6 +149,7 @@ VehicleModel ImposterTrafficModel(const TrafficCarDesign& design, Color livery) 
           BodyShape plain = *body;
           plain.Sides = kImposterSides;
           plain.Marks.clear();
+          plain.Arches.clear();  // too small to see from so far
           if (design.Cabin && body == &*design.Cabin) plain.Paint = kWindowGlass;
           mesh.Append(SculptPair(plain));
         }
