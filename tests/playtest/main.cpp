@@ -7,6 +7,7 @@
 
 #include "app/allocator.h"
 #include "playtest/bench.h"
+#include "playtest/car_shots.h"
 #include "playtest/foot_trials.h"
 #include "playtest/missions/campaign.h"
 #include "playtest/missions/mission_trials.h"
@@ -51,8 +52,9 @@ int Run(int argc, char** argv) {
   command.add_subcommand("shots", "Photograph the game")
       ->callback([&] {
         std::filesystem::create_directories(folder);
-        cases = {ZoneShots(folder, settings), WeatherShots(folder, settings), PlayerShots(folder),
-                 VehicleShots(folder, settings), TrafficShots(folder, settings)};
+        cases = {ZoneShots(folder, settings), WeatherShots(folder, settings),
+                 PlayerShots(folder),         VehicleShots(folder, settings),
+                 CarShots(folder, settings),  TrafficShots(folder, settings)};
         for (const Int2 size : {Int2(960, 540), Int2(1280, 720), Int2(2560, 1080)}) {
           cases.push_back(ScreenShots(folder, settings, size));
         }

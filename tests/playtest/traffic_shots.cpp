@@ -1,7 +1,10 @@
 #include "playtest/traffic_shots.h"
 
 #include "content/island/island.h"
+#include "content/traffic/traffic_design.h"
+#include "content/vehicles/vehicle_portrait.h"
 #include "platform/render.h"
+#include "playtest/contact_sheet.h"
 #include "playtest/island_stage.h"
 #include "playtest/save_shot.h"
 #include "world/ts_simple_car.h"
@@ -51,11 +54,36 @@ void LookAtCar(IslandStage& stage, Vec3 from, int rank) {
   stage.Look(car.PointToWorld({side, 3, -8}), car.PointToWorld({0, 0.8f, 1}));
 }
 
+/// Each kind alone in its first livery, as "traffic-kind-<name>.png". "traffic-kinds.png" has them
+/// all as they are drawn near, and below them as they are drawn far off. Returns the pictures
+/// saved.
+size_t ShootKinds(const std::filesystem::path& folder) {
+  const std::vector<TrafficCarDesign> designs =
+      ReadTrafficCars(Table::Load("vehicles/traffic.json"));
+  std::vector<Picture> near, far;
+  for (const TrafficCarDesign& design : designs) {
+    const VehicleModel detailed = DetailedTrafficModel(design, design.Liveries.front());
+    const VehicleModel imposter = ImposterTrafficModel(design, design.Liveries.front());
+    near.push_back(PhotographVehicle([&](Object& root) { detailed.AddTo(root); }));
+    far.push_back(PhotographVehicle([&](Object& root) { imposter.AddTo(root); }));
+    SaveShot(near.back(), folder / fmt::format("traffic-kind-{}.png", design.Name));
+  }
+  std::vector<Picture> sheet;
+  for (const auto* row : {&near, &far}) {
+    for (size_t i = 0; i < 4 * ((row->size() + 3) / 4); ++i) {
+      sheet.push_back(i < row->size() ? (*row)[i] : Picture(near[0].Size().x, near[0].Size().y));
+    }
+  }
+  SaveShot(ContactSheet(sheet, 4), folder / "traffic-kinds.png");
+  return near.size() + 1;
+}
+
 }  // namespace
 
 Case TrafficShots(const std::filesystem::path& folder, const PlaySettings& settings) {
   return {"traffic", [folder, settings](Figures& figures) {
             IslandStage stage(settings);
+            const size_t kinds = ShootKinds(folder);
             stage.Load();
             stage.SetQuality(QualityHigh);
             stage.Weather().StartStopTimeAuto(false);
@@ -71,7 +99,7 @@ Case TrafficShots(const std::filesystem::path& folder, const PlaySettings& setti
               stage.RunFor(0.2f);
               SaveShot(stage.Shoot(), folder / fmt::format("traffic-close-{}.png", rank + 1));
             }
-            figures["pictures"] = std::size(kViews) + kCloseShots;
+            figures["pictures"] = kinds + std::size(kViews) + kCloseShots;
           }};
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/picture.h"
 #include "playtest/play_settings.h"
 #include "playtest/runner.h"
 

@@ -1,15 +1,25 @@
 #include "content/traffic/traffic_design.h"
 
+#include "content/vehicles/body_skin.h"
+
 namespace vandrel {
 namespace {
 
 constexpr int kImposterSides = 6;
+constexpr float kArchClearance = 0.08f;  ///< metres between a tyre and its arch
 
 std::vector<const BodyShape*> AllBodies(const TrafficCarDesign& design) {
   std::vector<const BodyShape*> bodies{&design.Body};
   if (design.Cabin) bodies.push_back(&*design.Cabin);
   for (const BodyShape& body : design.Bodies) bodies.push_back(&body);
   return bodies;
+}
+
+/// With its twin on the left, if it stands to the right.
+MeshBuilder SculptPair(const BodyShape& body) {
+  MeshBuilder mesh = body.Sculpt();
+  if (body.At.x > 0) mesh.Append(Mirrored(mesh));
+  return mesh;
 }
 
 /// Takes `from` off every face painted with it, for `to`.
@@ -22,28 +32,55 @@ Vec3 Hub(const TrafficCarDesign& design, size_t wheel) {
   return {x, design.Wheels.Radius, design.Wheels.Axles.at(wheel / 2)};
 }
 
-/// Bumpers and mirrors, which every car has.
+/// A wheel, or a pair of narrower tyres in the width of one for a heavy load.
+MeshBuilder SculptWheel(const TrafficCarDesign::WheelSet& wheels, Vec3 hub, bool twin) {
+  const int tyres = twin ? 2 : 1;
+  const float width = wheels.Width / static_cast<float>(tyres);
+  MeshBuilder mesh;
+  for (int tyre = 0; tyre < tyres; ++tyre) {
+    const float x = (static_cast<float>(tyre) - 0.5f * static_cast<float>(tyres - 1)) * width;
+    AddWheel(mesh, hub + kRight * x, wheels.Radius, 0.96f * width);
+  }
+  return mesh;
+}
+
+/// Bumpers moulded to the nose and the tail, and mirrors, which every car has.
 void AddFittings(MeshBuilder& mesh, const TrafficCarDesign& design) {
-  const Bounds extent = design.Body.Sculpt().Build().MeasureBounds();
-  const float width = extent.Size().x * 0.96f;
-  const Color trim = kDarkMetal;
-  mesh.Paint(trim);
-  mesh.BevelledBox({0, 0.42f, extent.Max.z - 0.04f}, {width, 0.18f, 0.16f}, 0.05f);
-  mesh.BevelledBox({0, 0.44f, extent.Min.z + 0.04f}, {width, 0.18f, 0.16f}, 0.05f);
-  const float belt = design.Cabin ? design.Cabin->Stations.front().Bottom : 1.5f;
-  const float front = design.Cabin ? design.Cabin->Stations.front().Z : extent.Max.z - 0.8f;
+  const BodySkin skin(design.Body);
+  const auto& axles = design.Wheels.Axles;
+  for (const bool front : {true, false}) {
+    const BodyStation& end = front ? design.Body.Stations.front() : design.Body.Stations.back();
+    const float room =
+        std::abs((front ? skin.Nose() : skin.Tail()) - (front ? axles.front() : axles.back()));
+    const MeshBuilder half =
+        skin.Bumper(front, design.Body.At.y + end.Bottom + 0.1f,
+                    std::max(0.2f, room - design.Wheels.Radius - 0.15f), design.Base);
+    mesh.Append(half).Append(Mirrored(half));
+  }
+  const float top = std::ranges::max(design.Body.Stations, {}, &BodyStation::Top).Top;
+  const float belt = design.Cabin ? design.Cabin->Stations.front().Bottom : 0.55f * top;
+  const float front = design.Cabin ? design.Cabin->Stations.front().Z : skin.Nose() - 0.8f;
+  const Vec3 root = skin.Side(front - 0.15f, belt);
   mesh.BothSides([&] {
-    mesh.Paint(design.Base)
-        .BevelledBox({width / 2 + 0.06f, belt + 0.12f, front - 0.15f}, {0.14f, 0.12f, 0.09f},
-                     0.02f);
+    mesh.Paint(kDarkMetal).Cylinder(root, root + Vec3(0.1f, 0.1f, 0), 0.02f, 5);
+    mesh.Paint(design.Base).BevelledBox(root + Vec3(0.12f, 0.12f, 0), {0.14f, 0.12f, 0.09f}, 0.02f);
   });
 }
 
 }  // namespace
 
 Bounds TrafficCarDesign::Extent() const {
+  // From the rings that the bodies are lofted through, which is quick: a car is built from it
+  // each time one joins the road.
   Bounds bounds;
-  for (const BodyShape* body : AllBodies(*this)) bounds.Add(body->Sculpt().Build().MeasureBounds());
+  for (const BodyShape* body : AllBodies(*this)) {
+    for (const Path& ring : body->Rings()) {
+      for (const Vec3 point : ring) {
+        bounds.Add(body->At + point);
+        bounds.Add(Mirrored(body->At + point));  // the twin of one that stands to the right
+      }
+    }
+  }
   return bounds;
 }
 
@@ -63,7 +100,8 @@ std::vector<TrafficCarDesign> ReadTrafficCars(const Table& table) {
         .Wheels = {.Radius = wheels["radius"].Float(0.1f, 1.5f),
                    .Width = wheels["width"].Float(0.05f, 1),
                    .Track = wheels["track"].Float(0.5f, 3),
-                   .Axles = wheels["axles"].ListOf<float>()},
+                   .Axles = wheels["axles"].ListOf<float>(),
+                   .Twin = wheels.Or("twin", false)},
         .Body = ReadBodyShape(row["body"], palette),
         .Cabin =
             row.Has("cabin") ? std::optional(ReadBodyShape(row["cabin"], palette)) : std::nullopt,
@@ -71,6 +109,10 @@ std::vector<TrafficCarDesign> ReadTrafficCars(const Table& table) {
                            [&](const Table& entry) { return ReadBodyShape(entry, palette); }),
     });
     if (design.Liveries.empty()) row["liveries"].Refuse("one colour or more");
+    const TrafficCarDesign::WheelSet& set = design.Wheels;
+    const float arch = set.Radius + kArchClearance, inner = (set.Track - set.Width) / 2;
+    CutArches(design.Body, set.Axles, set.Radius, arch, inner);
+    for (BodyShape& body : design.Bodies) CutArches(body, set.Axles, set.Radius, arch, inner);
     if (design.Wheels.Axles.size() < 2 ||
         !std::ranges::is_sorted(design.Wheels.Axles, std::greater()))
       wheels["axles"].Refuse("two axles or more, from the front");
@@ -82,7 +124,7 @@ VehicleModel DetailedTrafficModel(const TrafficCarDesign& design, Color livery) 
   std::vector<ModelPart> parts;
   parts.push_back({.Name = "Body", .Sculpt = [&design, livery] {
                      MeshBuilder mesh;
-                     for (const BodyShape* body : AllBodies(design)) mesh.Append(body->Sculpt());
+                     for (const BodyShape* body : AllBodies(design)) mesh.Append(SculptPair(*body));
                      AddFittings(mesh, design);
                      Repaint(mesh, design.Base, livery);
                      return mesh;
@@ -91,10 +133,8 @@ VehicleModel DetailedTrafficModel(const TrafficCarDesign& design, Color livery) 
     const Vec3 hub = Hub(design, wheel);
     parts.push_back({.Name = "Wheel",
                      .Sculpt =
-                         [&design, hub] {
-                           MeshBuilder mesh;
-                           AddWheel(mesh, hub, design.Wheels.Radius, design.Wheels.Width);
-                           return mesh;
+                         [&design, hub, wheel] {
+                           return SculptWheel(design.Wheels, hub, design.Wheels.Twin && wheel >= 2);
                          },
                      .Pivot = {hub, kNoRotation}});
   }
@@ -102,23 +142,25 @@ VehicleModel DetailedTrafficModel(const TrafficCarDesign& design, Color livery) 
 }
 
 VehicleModel ImposterTrafficModel(const TrafficCarDesign& design, Color livery) {
-  ModelPart imposter{.Name = "Imposter", .Sculpt = [&design, livery] {
-                       MeshBuilder mesh;
-                       for (const BodyShape* body : AllBodies(design)) {
-                         BodyShape plain = *body;
-                         plain.Sides = kImposterSides;
-                         plain.Marks.clear();
-                         if (design.Cabin && body == &*design.Cabin) plain.Paint = kWindowGlass;
-                         mesh.Append(plain.Sculpt());
-                       }
-                       Repaint(mesh, design.Base, livery);
-                       mesh.Paint(kRubber);
-                       for (size_t wheel = 0; wheel < 2 * design.Wheels.Axles.size(); ++wheel) {
-                         const float size = 2 * design.Wheels.Radius;
-                         mesh.Box(Hub(design, wheel), {design.Wheels.Width, size, size});
-                       }
-                       return mesh;
-                     }};
+  ModelPart imposter{
+      .Name = "Imposter", .Sculpt = [&design, livery] {
+        MeshBuilder mesh;
+        for (const BodyShape* body : AllBodies(design)) {
+          BodyShape plain = *body;
+          plain.Sides = kImposterSides;
+          plain.Marks.clear();
+          plain.Arches.clear();  // too small to see from so far
+          if (design.Cabin && body == &*design.Cabin) plain.Paint = kWindowGlass;
+          mesh.Append(SculptPair(plain));
+        }
+        Repaint(mesh, design.Base, livery);
+        mesh.Paint(kRubber);
+        for (size_t wheel = 0; wheel < 2 * design.Wheels.Axles.size(); ++wheel) {
+          const Vec3 hub = Hub(design, wheel), half = kRight * (design.Wheels.Width / 2);
+          mesh.Cylinder(hub - half, hub + half, design.Wheels.Radius, kImposterSides);
+        }
+        return mesh;
+      }};
   return VehicleModel({std::move(imposter)});
 }
 

@@ -17,6 +17,7 @@ struct TrafficCarDesign {
     float Width = 0.2f;
     float Track = 1.5f;        ///< between the middles of the left and right tyres
     std::vector<float> Axles;  ///< z of each, from the front; the first one steers
+    bool Twin = false;         ///< two tyres to each hub behind the steering axle
   };
 
   std::string Name;

@@ -36,6 +36,7 @@ BodyStation ReadStation(const Table& row) {
 }
 
 float HalfWidthAt(const Path& ring, float y) {
+  if (y >= ring[0].y) return 0;
   for (size_t i = 1; i <= ring.size() / 2; ++i) {
     const Vec3 upper = ring[i - 1], lower = ring[i];
     if (lower.y <= y) return Lerp(upper.x, lower.x, InverseLerp(upper.y, lower.y, y));
@@ -43,13 +44,63 @@ float HalfWidthAt(const Path& ring, float y) {
   return 0;
 }
 
-/// The point of the right side that is seen at (z, y). The rings run from the nose to the tail.
-Vec3 OnSkin(const Sections& rings, Vec2 point) {
+/// The ring that the skin passes through at `z`.
+Path RingAt(const Sections& rings, float z) {
   size_t aft = 1;
-  while (aft + 1 < rings.size() && rings[aft][0].z > point.x) ++aft;
-  const float x = Lerp(HalfWidthAt(rings[aft - 1], point.y), HalfWidthAt(rings[aft], point.y),
-                       InverseLerp(rings[aft - 1][0].z, rings[aft][0].z, point.x));
-  return {x, point.y, point.x};
+  while (aft + 1 < rings.size() && rings[aft][0].z > z) ++aft;
+  const float t = std::clamp(InverseLerp(rings[aft - 1][0].z, rings[aft][0].z, z), 0.0f, 1.0f);
+  Path ring;
+  for (size_t i = 0; i < rings[aft].size(); ++i)
+    ring.push_back(Lerp(rings[aft - 1][i], rings[aft][i], t));
+  return ring;
+}
+
+/// The height that the arches lift the skin of `ring` to, or far below it where there is none.
+/// A low bonnet keeps a skin over the wheel.
+float ArchTop(const std::vector<WheelArch>& arches, const Path& ring) {
+  constexpr float kCover = 0.08f;  ///< metres
+  const float z = ring[0].z;
+  float top = -1e6f;
+  for (const WheelArch& arch : arches) {
+    const float along = z - arch.Z;
+    if (std::abs(along) <= arch.Radius) {
+      top = std::max(top, arch.Y + std::sqrt(arch.Radius * arch.Radius - along * along));
+    }
+  }
+  return std::min(top, std::ranges::max(ring, {}, &Vec3::y).y - kCover);
+}
+
+/// Adds rings close together over each arch, so that it comes out round, and lifts the skin
+/// under each arch to its curve.
+Sections Arched(const Sections& rings, const std::vector<WheelArch>& arches) {
+  constexpr int kSteps = 2;  ///< rings from an arch's end to its top
+  const auto over_an_arch = [&](float z) {
+    return std::ranges::any_of(
+        arches, [&](const WheelArch& arch) { return std::abs(z - arch.Z) < 1.05f * arch.Radius; });
+  };
+  std::vector<float> cuts;
+  for (const Path& ring : rings) {
+    if (!over_an_arch(ring[0].z)) cuts.push_back(ring[0].z);
+  }
+  for (const WheelArch& arch : arches) {
+    for (int step = -kSteps; step <= kSteps; ++step) {
+      cuts.push_back(arch.Z + arch.Radius * std::sin(Radians(90.0f * step / kSteps)));
+    }
+    // Just outside each end, so that the cut is sheer.
+    cuts.push_back(arch.Z + 1.04f * arch.Radius);
+    cuts.push_back(arch.Z - 1.04f * arch.Radius);
+  }
+  const float nose = rings.front()[0].z, tail = rings.back()[0].z;
+  std::erase_if(cuts, [&](float z) { return z > nose || z < tail; });
+  std::ranges::sort(cuts, std::greater());
+  Sections arched;
+  for (const float z : cuts) {
+    if (!arched.empty() && arched.back()[0].z - z < 0.01f) continue;
+    Path& ring = arched.emplace_back(RingAt(rings, z));
+    const float top = ArchTop(arches, ring);
+    for (Vec3& point : ring) point.y = std::max(point.y, top);
+  }
+  return arched;
 }
 
 void AddPortholes(MeshBuilder& mesh, const Sections& rings, const PortholeRow& row) {
@@ -91,10 +142,51 @@ void Spray(MeshBuilder& mesh, const std::vector<LiveryMark>& markings) {
   }
 }
 
-MeshBuilder BodyShape::Sculpt() const {
+Vec3 OnSkin(const Sections& rings, Vec2 point) {
+  size_t aft = 1;
+  while (aft + 1 < rings.size() && rings[aft][0].z > point.x) ++aft;
+  const float x = Lerp(HalfWidthAt(rings[aft - 1], point.y), HalfWidthAt(rings[aft], point.y),
+                       InverseLerp(rings[aft - 1][0].z, rings[aft][0].z, point.x));
+  return {x, point.y, point.x};
+}
+
+void CutArches(BodyShape& body, const std::vector<float>& axles, float y, float radius,
+               float inner) {
+  const float bottom = body.At.y + std::ranges::min(body.Stations, {}, &BodyStation::Bottom).Bottom;
+  const float side =
+      std::abs(body.At.x) + std::ranges::max(body.Stations, {}, &BodyStation::Width).Width / 2;
+  if (bottom >= y + radius || side <= inner) return;
+  for (const float z : axles) body.Arches.push_back({z - body.At.z, y - body.At.y, radius});
+}
+
+Sections BodyShape::Rings() const {
   const Sections rings = Smoothed(BodySections(Stations, Sides), 2);
+  return Arches.empty() ? rings : Arched(rings, Arches);
+}
+
+MeshBuilder BodyShape::Sculpt() const {
+  constexpr Color kWheelWell = Color::Hex(0x1a1b1e);
+  const Sections rings = Rings();
+  LoftOptions skin;
+  if (!Arches.empty()) {
+    // The underside where the arches lifted it; the skin that they lifted above its waist
+    // keeps the paint, as the top of a wing.
+    skin.Paint = [&](const LoftPanel& panel) -> std::optional<Color> {
+      const int sides = static_cast<int>(rings[0].size());
+      const int next = (panel.Side + 1) % sides;
+      const bool underneath = 4 * panel.Side >= sides && 4 * next <= 3 * sides;
+      const auto lifted = [&](int band, int side) {
+        return rings[band][side].y <= ArchTop(Arches, rings[band]) + 1e-4f;
+      };
+      if (!underneath) return std::nullopt;
+      for (const int band : {panel.Band, panel.Band + 1}) {
+        if (!lifted(band, panel.Side) || !lifted(band, next)) return std::nullopt;
+      }
+      return kWheelWell;
+    };
+  }
   MeshBuilder body;
-  body.Paint(Paint).Loft(rings);
+  body.Paint(Paint).Loft(rings, skin);
   Spray(body, Marks);
   body.Paint(kWindowGlass).BothSides([&] {
     for (const PortholeRow& row : Portholes) AddPortholes(body, rings, row);

@@ -42,6 +42,12 @@ struct PortholeRow {
   Vec2 Size{0.3f};
 };
 
+/// Where a car's body is cut away over a wheel, so that the wheel sits in it.
+struct WheelArch {
+  float Z = 0, Y = 0;  ///< of the hub
+  float Radius = 0.4f;
+};
+
 /// A fuselage, a nacelle, a float, a hull: cross-sections along z, with their paintwork.
 struct BodyShape {
   Vec3 At{0};  ///< of the space that all the rest is given in
@@ -50,9 +56,21 @@ struct BodyShape {
   Color Paint;
   std::vector<LiveryMark> Marks;
   std::vector<PortholeRow> Portholes;
+  std::vector<WheelArch> Arches;
 
+  /// The rings that its skin is lofted through, from the nose to the tail.
+  Sections Rings() const;
   MeshBuilder Sculpt() const;
 };
+
+/// Gives `body` an arch of `radius` over each of the `axles` (their z), with the hubs at the height
+/// `y`, if it reaches down and out over the tyres, whose inner faces stand `inner` out from the
+/// middle. In the vehicle's space.
+void CutArches(BodyShape& body, const std::vector<float>& axles, float y, float radius,
+               float inner);
+
+/// The point of the right side of `rings` that is seen at (z, y).
+Vec3 OnSkin(const Sections& rings, Vec2 point);
 
 BodyShape ReadBodyShape(const Table& entry, const PaintScheme& palette);
 

@@ -129,15 +129,18 @@ std::vector<Ref<Object>> PartsNamed(const Object& frame, std::string_view prefix
   return found;
 }
 
-void AddWheel(MeshBuilder& mesh, Vec3 hub, float radius, float width, Color rim) {
-  const float half = width / 2;
-  const std::vector<Vec2> tyre{{0.7f * radius, -half},
-                               {radius, -0.55f * half},
-                               {radius, 0.55f * half},
-                               {0.7f * radius, half}};
-  mesh.Push().Smooth(60).Paint(kRubber).Lathe(hub, kRight, tyre, 10);
-  const Vec3 axle = kRight * (half * 1.08f);
-  mesh.Paint(rim).Cylinder(hub - axle, hub + axle, 0.48f * radius, 6).Pop();
+void AddWheel(MeshBuilder& mesh, Vec3 hub, float radius, float width, Color rim, int sides) {
+  const float half = width / 2, r = radius;
+  // A ring: the tread turns over its shoulders into the sidewalls, which end at the rim.
+  const std::vector<Vec2> tyre{{0.66f * r, -half}, {0.92f * r, -0.9f * half}, {r, -0.45f * half},
+                               {r, 0.45f * half},  {0.92f * r, 0.9f * half},  {0.66f * r, half},
+                               {0.66f * r, -half}};
+  mesh.Push().Smooth(60).Paint(kRubber).Lathe(hub, kRight, tyre, sides);
+  // The rim's lip, and on each side its face dished in towards the hub.
+  const std::vector<Vec2> wheel{{0, 0.8f * half},          {0.3f * r, 0.55f * half},
+                                {0.68f * r, 1.02f * half}, {0.68f * r, -1.02f * half},
+                                {0.3f * r, -0.55f * half}, {0, -0.8f * half}};
+  mesh.Paint(rim).Lathe(hub, kRight, wheel, sides).Pop();
 }
 
 }  // namespace vandrel

@@ -68,7 +68,9 @@ class VehicleModel {
 /// The objects below `frame` whose names begin so, in the order of their parts.
 std::vector<Ref<Object>> PartsNamed(const Object& frame, std::string_view prefix);
 
-/// A tyre on its rim, with its axle along x.
-void AddWheel(MeshBuilder& mesh, Vec3 hub, float radius, float width, Color rim = kBareMetal);
+/// A tyre on its dished rim, with its axle along x. A road wheel that is seen close wants more
+/// `sides` than a landing wheel.
+void AddWheel(MeshBuilder& mesh, Vec3 hub, float radius, float width, Color rim = kBareMetal,
+              int sides = 10);
 
 }  // namespace vandrel

@@ -33,6 +33,78 @@ TEST(CarTable, EachCarIsOfModestDetailAndOfItsOwnShape) {
   }
 }
 
+/// How far along a ray from `from` in the direction `along` it meets the triangle, if it does.
+std::optional<float> Meets(Vec3 from, Vec3 along, Vec3 a, Vec3 b, Vec3 c) {
+  const Vec3 ab = b - a, ac = c - a, p = Cross(along, ac);
+  const float det = Dot(ab, p);
+  if (std::abs(det) < 1e-9f) return std::nullopt;
+  const Vec3 t = from - a, q = Cross(t, ab);
+  const float u = Dot(t, p) / det, v = Dot(along, q) / det, distance = Dot(ac, q) / det;
+  if (u < 0 || v < 0 || u + v > 1 || distance < 0) return std::nullopt;
+  return distance;
+}
+
+/// How far along a ray the nearest of the meshes' faces is, or very far.
+float Nearest(const std::vector<Mesh>& meshes, Vec3 from, Vec3 along) {
+  float nearest = 1e6f;
+  for (const Mesh& mesh : meshes) {
+    for (size_t i = 0; i < mesh.Indices.size(); i += 3) {
+      const auto corner = [&](size_t k) { return mesh.Vertices[mesh.Indices[i + k]].Position; };
+      if (const auto distance = Meets(from, along, corner(0), corner(1), corner(2))) {
+        nearest = std::min(nearest, *distance);
+      }
+    }
+  }
+  return nearest;
+}
+
+/// The meshes of the parts whose names begin so, or of all the others.
+std::vector<Mesh> Parts(const CarDesign& design, std::string_view prefix, bool named = true) {
+  std::vector<Mesh> meshes;
+  for (const ModelPart& part : PartsOf(design)) {
+    if (part.Name.starts_with(prefix) == named && !part.Hidden) {
+      meshes.push_back(part.Sculpt().Build());
+    }
+  }
+  return meshes;
+}
+
+// Seen from the side, the middle of each wheel shows in its arch rather than under a skirt of body.
+TEST(CarTable, EachWheelShowsInItsArch) {
+  for (const Config::CarEnum id : EveryCar()) {
+    const CarDesign& design = DesignOf(id);
+    const std::vector<Mesh> body = Parts(design, "Wheel", false);
+    const CarWheels& wheels = design.Wheels;
+    for (const float axle : {wheels.Front, wheels.Rear}) {
+      for (const Vec2 offset : {Vec2(0, 0), Vec2(0.5f, 0.3f), Vec2(-0.5f, 0.3f), Vec2(0, 0.6f)}) {
+        const Vec3 from{5, wheels.Radius * offset.y, axle + wheels.Radius * offset.x};
+        EXPECT_LE(from.x - Nearest(body, from, -kRight), wheels.Track + wheels.Width / 2)
+            << design.Listing.Name << " covers its wheel at z " << from.z << ", y " << from.y;
+      }
+    }
+  }
+}
+
+// Shut, the driver's door lies on the body as a piece of it, not standing off it as a slab.
+TEST(CarTable, EachDoorShutsFlushWithTheBody) {
+  for (const Config::CarEnum id : EveryCar()) {
+    const CarDesign& design = DesignOf(id);
+    const std::vector<Mesh> door = Parts(design, "DoorLeft");
+    const std::vector<Mesh> body = Parts(design, "Body");
+    const CarDoorShape& shape = design.Door;
+    for (const float along : {0.25f, 0.5f, 0.75f}) {
+      for (const float up : {0.3f, 0.7f}) {
+        const Vec3 from{-5, Lerp(shape.Bottom, shape.Window, up),
+                        Lerp(shape.Front, shape.Back, along)};
+        const float to_door = Nearest(door, from, kRight);
+        ASSERT_LT(to_door, 10) << design.Listing.Name << " has no door at z " << from.z;
+        const float gap = Nearest(body, from, kRight) - to_door;
+        EXPECT_LT(gap, 0.02f) << design.Listing.Name << " at z " << from.z << ", y " << from.y;
+      }
+    }
+  }
+}
+
 TEST(CarTable, UsesEveryWayOfUnlockingAtPricesThatPlayReaches) {
   using enum Config::UnlockTypeEnum;
   std::set<Config::UnlockTypeEnum> kinds;

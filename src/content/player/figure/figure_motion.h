@@ -12,7 +12,8 @@ constexpr float kFigureRunSpeed = 4;
 
 /// A seated figure's hips are this far straight above its origin, and its feet half a metre ahead.
 constexpr float kSeatHeight = 0.45f;
-constexpr float kCarSeatHeight = 0.2f;
+/// Low in a car, so that the driver's head, hat and all, stays under the lowest roof.
+constexpr float kCarSeatHeight = 0.02f;
 /// "GetInCar" begins beside the left door, facing forward, and ends this far to the right.
 constexpr float kCarSeatInset = 0.9f;
 

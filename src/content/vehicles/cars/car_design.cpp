@@ -5,6 +5,8 @@
 namespace vandrel {
 namespace {
 
+constexpr float kArchClearance = 0.07f;  ///< metres between a tyre and its arch
+
 CarHandling ReadHandling(const Table& entry) {
   return {.Mass = entry["mass"].Float(500, 4000),
           .DriveForce = entry["drive_force"].Float(3000, 30000),
@@ -51,6 +53,11 @@ CarDesign ReadCar(const Table& row, int id) {
                    .HeadLamp = row["head_lamp"].As<Vec3>(),
                    .TailLamp = row["tail_lamp"].As<Vec3>()};
   if (design.Seat.x >= 0) row["seat"].Refuse("a seat on the left, with an x below 0");
+  const float arch = design.Wheels.Radius + kArchClearance;
+  const std::vector<float> axles{design.Wheels.Front, design.Wheels.Rear};
+  const float inner = design.Wheels.Track - design.Wheels.Width / 2;
+  CutArches(design.Body, axles, 0, arch, inner);
+  for (BodyShape& body : design.Bodies) CutArches(body, axles, 0, arch, inner);
   return design;
 }
 
