@@ -16,6 +16,10 @@ struct Approach {
   float Bearing;  ///< degrees round from the vehicle's nose, towards its right
 };
 
+void PrintTo(const Approach& approach, std::ostream* out) {
+  *out << "vehicle " << approach.Id << " from " << approach.Bearing << " degrees";
+}
+
 class BoardingClearanceTest : public PlayerTest, public testing::WithParamInterface<Approach> {
  protected:
   BoardingClearanceTest() { Make("Catalogue", AddVehicleCatalogue); }
