@@ -10,7 +10,7 @@
 namespace vandrel {
 namespace {
 
-constexpr float kSettleSeconds = 1.5f;     ///< for the chase view to swing in behind
+constexpr float kSettleSeconds = 1.5f;     ///< for the car to come to rest
 constexpr float kDoorOpensSeconds = 0.6f;  ///< after the driver begins to get out
 
 void ShootCar(const std::filesystem::path& folder, const PlaySettings& settings, int id) {
@@ -23,8 +23,8 @@ void ShootCar(const std::filesystem::path& folder, const PlaySettings& settings,
   play.OpenPicker(*std::ranges::min(Object::FindAll<CarSpawnOne>(), {}, distance), false);
   play.Board(id);
 
+  // Its chase view is in the "views-<id>" pictures.
   play.Wait(kSettleSeconds);
-  play.Shoot(folder / fmt::format("car-{}-chase.png", id));
 
   // From outside the driver's door, a little above the roof, at the driver's head.
   const Object& car = DrivenCar().Owner();
@@ -48,7 +48,7 @@ Case CarShots(const std::filesystem::path& folder, const PlaySettings& settings)
             const int first = static_cast<int>(Config::CarEnum::Zubra);
             const int last = static_cast<int>(Config::CarEnum::L12);
             for (int id = first; id <= last; ++id) ShootCar(folder, settings, id);
-            figures["pictures"] = 3 * (last - first + 1);
+            figures["pictures"] = 2 * (last - first + 1);
           }};
 }
 
