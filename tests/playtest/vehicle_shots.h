@@ -9,7 +9,7 @@
 namespace vandrel {
 
 /// Saves each catalogue entry's picture as "vehicle-<id>.png", and "vehicles-<kind>.png" with all
-/// of a kind side by side.
+/// of a kind side by side; "cars-outlines.png" has the cars in outline.
 Case VehicleShots(const std::filesystem::path& folder, const PlaySettings& settings);
 
 }  // namespace vandrel

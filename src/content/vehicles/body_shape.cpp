@@ -25,7 +25,9 @@ LiveryMark ReadMarking(const Table& entry, const PaintScheme& palette) {
   entry.Refuse("an outline seen from the \"side\", from \"above\" or from the \"front\"");
 }
 
-BodyStation ReadStation(const Table& row) {
+}  // namespace
+
+BodyStation ReadBodyStation(const Table& row) {
   std::vector<float> cut = row.ListOf<float>();
   const std::array defaults{0.0f, 0.0f, 0.0f, 0.0f, 2.0f, 2.0f, 0.5f};
   if (cut.size() < 4 || cut.size() > defaults.size()) {
@@ -34,6 +36,8 @@ BodyStation ReadStation(const Table& row) {
   cut.insert(cut.end(), defaults.begin() + std::ssize(cut), defaults.end());
   return {cut[0], cut[1], cut[2], cut[3], cut[4], cut[5], cut[6]};
 }
+
+namespace {
 
 float HalfWidthAt(const Path& ring, float y) {
   if (y >= ring[0].y) return 0;
@@ -203,7 +207,7 @@ BodyShape ReadBodyShape(const Table& entry, const PaintScheme& palette) {
                        row["size"].As<Vec2>()};
   };
   BodyShape shape{.At = entry.Or("at", kZero),
-                  .Stations = ReadEach(entry, "stations", ReadStation),
+                  .Stations = ReadEach(entry, "stations", ReadBodyStation),
                   .Sides = entry.Has("sides") ? entry["sides"].Int(4, 32) : 12,
                   .Paint = palette.Of(entry),
                   .Marks = ReadMarkings(entry, palette),

@@ -72,6 +72,8 @@ void CutArches(BodyShape& body, const std::vector<float>& axles, float y, float 
 /// The point of the right side of `rings` that is seen at (z, y).
 Vec3 OnSkin(const Sections& rings, Vec2 point);
 
+/// `[z, width, bottom, top]`, then at most two squarenesses and a waist.
+BodyStation ReadBodyStation(const Table& row);
 BodyShape ReadBodyShape(const Table& entry, const PaintScheme& palette);
 
 /// `mesh` as it would be on the vehicle's other side.

@@ -43,6 +43,7 @@ CarDesign ReadCar(const Table& row, int id) {
                    .EngineHertz = sound["hertz"].Float(20, 120),
                    .Growl = sound["growl"].Float(0, 1),
                    .Body = body(row["body"]),
+                   .Hull = {},
                    .Bodies = ReadEach(row, "bodies", body),
                    .Struts = ReadEach(row, "struts", strut),
                    .Wheels = ReadWheels(row["wheels"], palette),
@@ -52,6 +53,10 @@ CarDesign ReadCar(const Table& row, int id) {
                    .Exhaust = row["exhaust"].As<Vec3>(),
                    .HeadLamp = row["head_lamp"].As<Vec3>(),
                    .TailLamp = row["tail_lamp"].As<Vec3>()};
+  design.Hull = row.Has("hull") ? ReadEach(row, "hull", ReadBodyStation) : design.Body.Stations;
+  if (design.Hull.size() < 2 ||
+      !std::ranges::is_sorted(design.Hull, std::greater(), &BodyStation::Z))
+    row["hull"].Refuse("two or more stations, from the nose to the tail");
   if (design.Seat.x >= 0) row["seat"].Refuse("a seat on the left, with an x below 0");
   const float arch = design.Wheels.Radius + kArchClearance;
   const std::vector<float> axles{design.Wheels.Front, design.Wheels.Rear};
@@ -64,7 +69,7 @@ CarDesign ReadCar(const Table& row, int id) {
 }  // namespace
 
 float CarDesign::HalfWidth() const {
-  return std::ranges::max(Body.Stations, {}, &BodyStation::Width).Width / 2;
+  return std::ranges::max(Hull, {}, &BodyStation::Width).Width / 2;
 }
 
 float CarDesign::SideAt(float z) const {
@@ -78,9 +83,7 @@ float CarDesign::SideAt(float z) const {
   return stations.back().Width / 2;
 }
 
-float CarDesign::RoofY() const {
-  return Body.At.y + std::ranges::max(Body.Stations, {}, &BodyStation::Top).Top;
-}
+float CarDesign::RoofY() const { return std::ranges::max(Hull, {}, &BodyStation::Top).Top; }
 
 std::vector<CarDesign> ReadCars(const Table& table) { return ReadRows(table, kFirstCar, ReadCar); }
 

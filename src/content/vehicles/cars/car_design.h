@@ -44,6 +44,9 @@ struct CarDesign {
   float Growl = 0.5f;      ///< 0 a smooth hum, 1 a rough rumble
 
   BodyShape Body;
+  /// The collider's cross-sections, to which the handling, the boarding and the views are fitted.
+  /// The body is drawn over them; its own sections may round them off or carry a spoiler above.
+  std::vector<BodyStation> Hull;
   std::vector<BodyShape> Bodies;  ///< bumpers, arches, beds and spoilers
   std::vector<AirframeStrut> Struts;
   CarWheels Wheels;
@@ -54,12 +57,14 @@ struct CarDesign {
   Vec3 HeadLamp{0.6f, 0.4f, 2};  ///< the right one
   Vec3 TailLamp{0.6f, 0.5f, -2};
 
-  float NoseZ() const { return Body.Stations.front().Z; }
-  float TailZ() const { return Body.Stations.back().Z; }
+  // Of the collider.
+  float NoseZ() const { return Hull.front().Z; }
+  float TailZ() const { return Hull.back().Z; }
   float HalfWidth() const;
-  /// The body's half width at a z, at the height of the door's window sill.
-  float SideAt(float z) const;
   float RoofY() const;
+
+  /// The drawn body's half width at a z, where it is widest.
+  float SideAt(float z) const;
 };
 
 inline constexpr int kFirstCar = static_cast<int>(Config::CarEnum::Zubra);

@@ -77,7 +77,7 @@ class CarRig {
     Object& solid = body_.AddChild("Hull");
     auto& hull = solid.Add<HullCollider>();
     hull.Friction = 0.3f;
-    for (const Path& ring : BodySections(design_.Body.Stations, 8)) {
+    for (const Path& ring : BodySections(design_.Hull, 8)) {
       for (const Vec3 point : ring) {
         hull.Points.emplace_back(point.x, std::max(point.y, design_.Ground + kClearance + 0.1f),
                                  point.z);

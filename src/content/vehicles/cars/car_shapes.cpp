@@ -125,8 +125,8 @@ std::vector<ModelPart> Panels(const CarDesign& design, const BodySkin& skin) {
                        std::max(0.2f, reach - design.Wheels.Radius - 0.1f),
                        design.Body.Paint.Shaded(0.92f));
   };
-  const Vec3 front{0.5f * design.HalfWidth(), design.Body.Stations.front().Bottom, design.NoseZ()};
-  const Vec3 back{0.5f * design.HalfWidth(), design.Body.Stations.back().Bottom, design.TailZ()};
+  const Vec3 front{0.5f * design.HalfWidth(), design.Body.Stations.front().Bottom, skin.Nose()};
+  const Vec3 back{0.5f * design.HalfWidth(), design.Body.Stations.back().Bottom, skin.Tail()};
   std::vector<ModelPart> parts;
   for (const bool right : {true, false}) {
     const std::string name = right ? "PanelR" : "PanelL";
