@@ -6,6 +6,7 @@ namespace vandrel {
 namespace {
 
 constexpr int kImposterSides = 6;
+constexpr int kBoxyImposterSides = 8;    ///< for a body whose every station is boxy
 constexpr float kArchClearance = 0.08f;  ///< metres between a tyre and its arch
 
 std::vector<const BodyShape*> AllBodies(const TrafficCarDesign& design) {
@@ -42,6 +43,54 @@ MeshBuilder SculptWheel(const TrafficCarDesign::WheelSet& wheels, Vec3 hub, bool
     AddWheel(mesh, hub + kRight * x, wheels.Radius, 0.96f * width);
   }
   return mesh;
+}
+
+/// The point at (x, y) level with the foremost of the nose at the height y, or the hindmost of the
+/// tail: on a rounded end, that is its middle, so the point is on the skin or clear of it.
+Vec3 OnEnd(const BodySkin& skin, Vec2 point, bool front) {
+  constexpr float kStep = 0.02f;  ///< metres
+  const float end = front ? skin.Nose() : skin.Tail(), length = skin.Nose() - skin.Tail();
+  for (float back = 0; back < length; back += kStep) {
+    const float z = front ? end - back : end + back;
+    if (skin.Side(z, point.y).x > 0) return {point, z};
+  }
+  return {point, end};
+}
+
+/// A mark for the far model: its outline laid flat on the side, the nose or the tail of `body`'s
+/// plain skin, in a few triangles where spraying it would take hundreds. On a side it stands at
+/// the outermost of its corners, so that the skin's curve does not show through it.
+void LayFlat(MeshBuilder& mesh, const BodyShape& body, const LiveryMark& mark) {
+  constexpr float kProud = 0.02f;  ///< metres off the skin
+  const BodySkin skin(body);
+  Path corners;
+  Vec3 out = kRight;
+  if (mark.View == DrawnFrom::Side) {
+    float side = 0;
+    for (const Vec2 corner : mark.Shape) {
+      const Vec3 on = skin.Side(body.At.z + corner.x, body.At.y + corner.y);
+      side = std::max(side, on.x);
+      corners.push_back(on);
+    }
+    for (Vec3& corner : corners) corner.x = side + kProud;
+  } else {
+    const bool front = mark.Depth.y > 0;  // a mark on the tail reaches no further forward than it
+    out = front ? kForward : -kForward;
+    for (const Vec2 corner : mark.Shape) {
+      corners.push_back(OnEnd(skin, Vec2(body.At) + corner, front) + out * kProud);
+    }
+  }
+  Vec3 normal{0};  // the right-handed one, which points out when the corners run clockwise
+  for (size_t i = 0; i < corners.size(); ++i) {
+    normal += Cross(corners[i], corners[(i + 1) % corners.size()]);
+  }
+  if (Dot(normal, out) < 0) std::ranges::reverse(corners);
+  mesh.Paint(mark.Paint);
+  if (mark.View == DrawnFrom::Side) {
+    mesh.BothSides([&] { mesh.Polygon(corners); });
+  } else {
+    mesh.Polygon(corners);
+  }
 }
 
 /// Bumpers moulded to the nose and the tail, and mirrors, which every car has.
@@ -147,11 +196,18 @@ VehicleModel ImposterTrafficModel(const TrafficCarDesign& design, Color livery) 
         MeshBuilder mesh;
         for (const BodyShape* body : AllBodies(design)) {
           BodyShape plain = *body;
-          plain.Sides = kImposterSides;
+          const bool boxy = std::ranges::all_of(
+              body->Stations, [](const BodyStation& cut) { return cut.UpperSquareness >= 4; });
+          plain.Sides = std::min(body->Sides, boxy ? kBoxyImposterSides : kImposterSides);
           plain.Marks.clear();
           plain.Arches.clear();  // too small to see from so far
           if (design.Cabin && body == &*design.Cabin) plain.Paint = kWindowGlass;
-          mesh.Append(SculptPair(plain));
+          MeshBuilder marked = plain.Sculpt();
+          for (const LiveryMark& mark : body->Marks) {
+            if (mark.Far) LayFlat(marked, plain, mark);
+          }
+          if (plain.At.x > 0) marked.Append(Mirrored(marked));
+          mesh.Append(marked);
         }
         Repaint(mesh, design.Base, livery);
         mesh.Paint(kRubber);

@@ -20,6 +20,7 @@ LiveryMark ReadMarking(const Table& entry, const PaintScheme& palette) {
     if (shape.size() == 2) shape = Rectangle(shape[0], shape[1]);
     if (entry.Has("round")) shape = Rounded(shape, entry["round"].Float(0), 2);
     marking.Depth = entry.Or("depth", marking.Depth);
+    marking.Far = entry.Or("far", false);
     return marking;
   }
   entry.Refuse("an outline seen from the \"side\", from \"above\" or from the \"front\"");

@@ -29,6 +29,7 @@ struct LiveryMark {
   DrawnFrom View = DrawnFrom::Side;
   Outline Shape;
   Vec2 Depth{-1e6f, 1e6f};
+  bool Far = false;  ///< also laid flat on the skin of the plain model that is drawn far off
 };
 
 /// The list under "marks", which may be left out.

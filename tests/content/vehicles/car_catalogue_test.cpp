@@ -24,6 +24,7 @@ TEST(CarTable, EachCarIsOfModestDetailAndOfItsOwnShape) {
       triangles += part.Sculpt().Build().Indices.size() / 3;
     EXPECT_GE(triangles, 1500u) << design.Listing.Name;
     EXPECT_LE(triangles, 5000u) << design.Listing.Name;
+    std::printf("%d %zu\n", static_cast<int>(id), triangles);
 
     std::vector<float> outline;
     for (const BodyStation& station : design.Body.Stations) {
