@@ -24,13 +24,32 @@ TEST(CarTable, EachCarIsOfModestDetailAndOfItsOwnShape) {
       triangles += part.Sculpt().Build().Indices.size() / 3;
     EXPECT_GE(triangles, 1500u) << design.Listing.Name;
     EXPECT_LE(triangles, 5000u) << design.Listing.Name;
-    std::printf("%d %zu\n", static_cast<int>(id), triangles);
 
     std::vector<float> outline;
     for (const BodyStation& station : design.Body.Stations) {
       outline.insert(outline.end(), {station.Z, station.Top, station.Width});
     }
     EXPECT_TRUE(outlines.insert(outline).second) << design.Listing.Name << " copies another";
+  }
+}
+
+// The body is drawn round its collider, so that the car does not meet a wall, a bollard or another
+// car short of where it is seen to: the collider reaches no more than a hand beyond it.
+TEST(CarTable, EachBodyIsDrawnRoundItsCollider) {
+  constexpr float kHand = 0.12f;  ///< metres
+  for (const Config::CarEnum id : EveryCar()) {
+    const CarDesign& design = DesignOf(id);
+    std::vector<const BodyShape*> bodies{&design.Body};
+    for (const BodyShape& body : design.Bodies) bodies.push_back(&body);
+    Bounds drawn;
+    for (const BodyShape* body : bodies) {
+      for (const Path& ring : body->Rings()) {
+        for (const Vec3 point : ring) drawn.Add(body->At + point);
+      }
+    }
+    EXPECT_GE(drawn.Max.z, design.NoseZ() - kHand) << design.Listing.Name;
+    EXPECT_LE(drawn.Min.z, design.TailZ() + kHand) << design.Listing.Name;
+    EXPECT_GE(drawn.Max.x, design.HalfWidth() - kHand) << design.Listing.Name;
   }
 }
 
