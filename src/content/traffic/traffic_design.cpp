@@ -57,18 +57,18 @@ Vec3 OnEnd(const BodySkin& skin, Vec2 point, bool front) {
   return {point, end};
 }
 
-/// A mark for the far model: its outline laid flat on the side, the nose or the tail of `body`'s
-/// plain skin, in a few triangles where spraying it would take hundreds. On a side it stands at
-/// the outermost of its corners, so that the skin's curve does not show through it.
-void LayFlat(MeshBuilder& mesh, const BodyShape& body, const LiveryMark& mark) {
+/// A mark for the far model: its outline laid flat on the side, the nose or the tail of a plain
+/// body's `skin`, in a few triangles where spraying it would take hundreds. On a side it stands at
+/// the outermost of its corners, so that the skin's curve does not show through it. `at` is where
+/// the body stands.
+void LayFlat(MeshBuilder& mesh, const BodySkin& skin, Vec3 at, const LiveryMark& mark) {
   constexpr float kProud = 0.02f;  ///< metres off the skin
-  const BodySkin skin(body);
   Path corners;
   Vec3 out = kRight;
   if (mark.View == DrawnFrom::Side) {
     float side = 0;
     for (const Vec2 corner : mark.Shape) {
-      const Vec3 on = skin.Side(body.At.z + corner.x, body.At.y + corner.y);
+      const Vec3 on = skin.Side(at.z + corner.x, at.y + corner.y);
       side = std::max(side, on.x);
       corners.push_back(on);
     }
@@ -77,7 +77,7 @@ void LayFlat(MeshBuilder& mesh, const BodyShape& body, const LiveryMark& mark) {
     const bool front = mark.Depth.y > 0;  // a mark on the tail reaches no further forward than it
     out = front ? kForward : -kForward;
     for (const Vec2 corner : mark.Shape) {
-      corners.push_back(OnEnd(skin, Vec2(body.At) + corner, front) + out * kProud);
+      corners.push_back(OnEnd(skin, Vec2(at) + corner, front) + out * kProud);
     }
   }
   Vec3 normal{0};  // the right-handed one, which points out when the corners run clockwise
@@ -203,8 +203,9 @@ VehicleModel ImposterTrafficModel(const TrafficCarDesign& design, Color livery) 
           plain.Arches.clear();  // too small to see from so far
           if (design.Cabin && body == &*design.Cabin) plain.Paint = kWindowGlass;
           MeshBuilder marked = plain.Sculpt();
+          const BodySkin skin(plain);
           for (const LiveryMark& mark : body->Marks) {
-            if (mark.Far) LayFlat(marked, plain, mark);
+            if (mark.Far) LayFlat(marked, skin, plain.At, mark);
           }
           if (plain.At.x > 0) marked.Append(Mirrored(marked));
           mesh.Append(marked);

@@ -38,12 +38,17 @@ CarDesign ReadCar(const Table& row, int id) {
   const auto body = [&](const Table& entry) { return ReadBodyShape(entry, palette); };
   const auto strut = [&](const Table& entry) { return ReadStrut(entry, palette); };
   const Table sound = row["sound"];
+  BodyShape drawn = body(row["body"]);
+  std::vector<BodyStation> hull =
+      row.Has("hull") ? ReadEach(row, "hull", ReadBodyStation) : drawn.Stations;
+  if (hull.size() < 2 || !std::ranges::is_sorted(hull, std::greater(), &BodyStation::Z))
+    row["hull"].Refuse("two or more stations, from the nose to the tail");
   CarDesign design{.Listing = ReadCatalogueRow(row, id, id),
                    .Handling = ReadHandling(row["handling"]),
                    .EngineHertz = sound["hertz"].Float(20, 120),
                    .Growl = sound["growl"].Float(0, 1),
-                   .Body = body(row["body"]),
-                   .Hull = {},
+                   .Body = std::move(drawn),
+                   .Hull = std::move(hull),
                    .Bodies = ReadEach(row, "bodies", body),
                    .Struts = ReadEach(row, "struts", strut),
                    .Wheels = ReadWheels(row["wheels"], palette),
@@ -53,10 +58,6 @@ CarDesign ReadCar(const Table& row, int id) {
                    .Exhaust = row["exhaust"].As<Vec3>(),
                    .HeadLamp = row["head_lamp"].As<Vec3>(),
                    .TailLamp = row["tail_lamp"].As<Vec3>()};
-  design.Hull = row.Has("hull") ? ReadEach(row, "hull", ReadBodyStation) : design.Body.Stations;
-  if (design.Hull.size() < 2 ||
-      !std::ranges::is_sorted(design.Hull, std::greater(), &BodyStation::Z))
-    row["hull"].Refuse("two or more stations, from the nose to the tail");
   if (design.Seat.x >= 0) row["seat"].Refuse("a seat on the left, with an x below 0");
   const float arch = design.Wheels.Radius + kArchClearance;
   const std::vector<float> axles{design.Wheels.Front, design.Wheels.Rear};
