@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 #include <utility>
 
 #include <GLES3/gl3.h>
@@ -27,6 +28,11 @@ using GlFramebuffer = GlHandle<glGenFramebuffers, glDeleteFramebuffers>;
 using GlRenderbuffer = GlHandle<glGenRenderbuffers, glDeleteRenderbuffers>;
 using GlTexture = GlHandle<glGenTextures, glDeleteTextures>;
 using GlVertexArray = GlHandle<glGenVertexArrays, glDeleteVertexArrays>;
+
+inline bool HasExtension(std::string_view name) {
+  const std::string_view all = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+  return all.find(name) != std::string_view::npos;
+}
 
 /// Gives the buffer new contents, and leaves it bound.
 template <class List>
