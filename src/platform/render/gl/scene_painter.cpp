@@ -194,21 +194,20 @@ void ScenePainter::UseSurface(const DrawBatch& batch, const DrawQueue& queue, Pa
   const Vec3 emission = EmissionOf(surface, night);
   const SceneProgram& program = ProgramFor(batch, pass, night);
   drawn_.insert({&program, queue.Quality().Samples});
-  glUseProgram(program.Code);
+  program.Use();
   if (pass == Pass::Shadow && surface.Blending != Blend::Cutout) return;
 
-  glUniform4f(program.Tint, surface.Tint.R, surface.Tint.G, surface.Tint.B, surface.Tint.A);
-  glUniform4f(program.PatternPlace, surface.PatternScale.x, surface.PatternScale.y,
-              surface.PatternOffset.x, surface.PatternOffset.y);
+  program.Set(program.Tint, std::array{ToVec4(surface.Tint)});
+  program.Set(program.PatternPlace, std::array{Vec4(surface.PatternScale, surface.PatternOffset)});
   if (const Effect* effect = surface.Custom.get()) {
-    glUniform4fv(program.Values, static_cast<GLsizei>(effect->Values.size()), &effect->Values[0].x);
+    program.Set(program.Values, effect->Values);
     for (int unit = 0; unit < std::ssize(effect->Textures); ++unit) {
       if (effect->Textures[unit]) store_.Bind(effect->Textures[unit], unit);
     }
     return;
   }
   const Vec4 values[] = {{emission, 0}, {surface.Shine, std::exp2(1 + 7 * surface.Gloss), 0, 0}};
-  glUniform4fv(program.Values, 2, &values[0].x);
+  program.Set(program.Values, values);
   if (surface.Pattern) store_.Bind(surface.Pattern, 0);
   if (surface.EmissionPattern) store_.Bind(surface.EmissionPattern, 1);
 }

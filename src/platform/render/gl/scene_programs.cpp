@@ -27,16 +27,57 @@ std::pair<std::string, std::string> RelayUniforms() {
 }  // namespace
 
 SceneProgram::SceneProgram(const std::string& vertex, const std::string& fragment)
-    : Code(vertex, fragment),
-      Tint(Code.Uniform("uTint")),
-      PatternPlace(Code.Uniform("uPatternPlace")),
-      Values(Code.Uniform("uValues")) {
-  glUseProgram(Code);
-  glUniformBlockBinding(Code, glGetUniformBlockIndex(Code, "Frame"), kFrameBinding);
-  glUniform1i(Code.Uniform("uTexture0"), 0);
-  glUniform1i(Code.Uniform("uTexture1"), 1);
-  glUniform1i(Code.Uniform("uTexture2"), 2);
-  glUniform1i(Code.Uniform("uShadowMap"), kShadowMapUnit);
+    : shading_(vertex, fragment) {
+  Prepare(shading_);
+  Tint = Find("uTint");
+  PatternPlace = Find("uPatternPlace");
+  Values = Find("uValues");
+}
+
+SceneProgram::SceneProgram(const GlProgram& vertex, const std::string& fragment)
+    : shading_(GL_FRAGMENT_SHADER, fragment), placing_(&vertex), pipeline_(std::in_place) {
+  Prepare(shading_);
+  glUseProgramStages(*pipeline_, GL_VERTEX_SHADER_BIT, vertex);
+  glUseProgramStages(*pipeline_, GL_FRAGMENT_SHADER_BIT, shading_);
+  Tint = Find("uTint");
+  PatternPlace = Find("uPatternPlace");
+  Values = Find("uValues");
+}
+
+void SceneProgram::Use() const {
+  if (!pipeline_) return glUseProgram(shading_);
+  glUseProgram(0);
+  glBindProgramPipeline(*pipeline_);
+}
+
+void SceneProgram::Set(const SceneUniform& uniform, std::span<const Vec4> values) const {
+  if (uniform.Place < 0) return;
+  const auto count = static_cast<GLsizei>(values.size());
+  if (pipeline_) return glProgramUniform4fv(uniform.Owner, uniform.Place, count, &values[0].x);
+  glUniform4fv(uniform.Place, count, &values[0].x);
+}
+
+void SceneProgram::Prepare(const GlProgram& program) const {
+  glUseProgram(program);
+  if (const GLuint frame = glGetUniformBlockIndex(program, "Frame"); frame != GL_INVALID_INDEX)
+    glUniformBlockBinding(program, frame, kFrameBinding);
+  glUniform1i(program.Uniform("uTexture0"), 0);
+  glUniform1i(program.Uniform("uTexture1"), 1);
+  glUniform1i(program.Uniform("uTexture2"), 2);
+  glUniform1i(program.Uniform("uShadowMap"), kShadowMapUnit);
+}
+
+SceneUniform SceneProgram::Find(const char* name) const {
+  if (const GLint place = shading_.Uniform(name); place >= 0) return {shading_, place};
+  if (placing_) return {*placing_, placing_->Uniform(name)};
+  return {};
+}
+
+ScenePrograms::ScenePrograms(GraphicsTier tier) : tier_(tier) {
+  GLint major = 0, minor = 0;
+  glGetIntegerv(GL_MAJOR_VERSION, &major);
+  glGetIntegerv(GL_MINOR_VERSION, &minor);
+  joins_stages_ = major > 3 || (major == 3 && minor >= 1);
 }
 
 const SceneProgram& ScenePrograms::For(const DrawBatch& batch, Pass pass, bool emits) {
@@ -69,16 +110,25 @@ const SceneProgram& ScenePrograms::For(const DrawBatch& batch, Pass pass, bool e
   for (const auto& [name, wanted] : features) key.second = key.second << 1 | wanted;
   if (const auto found = programs_.find(key); found != programs_.end()) return found->second;
 
-  std::string head = fmt::format("#define VARIANT {}\n", variant);
+  // The vertex program lights only sprites.
+  const auto placed = [sprite](std::string_view name) {
+    return name == "CASTER" || name == "SPRITE" || name == "RELAYED" ||
+           (sprite && (name == "LIT" || name == "LAMPLIT"));
+  };
+  std::string head = fmt::format("#define VARIANT {}\n", variant), vertex_head;
   for (const auto& [name, wanted] : features) {
     if (wanted) head += fmt::format("#define {}\n", name);
+    if (wanted && placed(name)) vertex_head += fmt::format("#define {}\n", name);
   }
-  head += kFrameBlock;
   const auto [sent, received] = relayed ? RelayUniforms() : std::pair<std::string, std::string>();
-  return programs_
-      .try_emplace(key, head + sent + "#define PASSED out\n" + kSceneLibrary + kSceneVertex,
-                   head + received + "#define PASSED in\n" + kSceneLibrary + shade + kFragmentMain)
-      .first->second;
+  const std::string vertex =
+      vertex_head + kFrameBlock + sent + "#define PASSED out\n" + kSceneLibrary + kSceneVertex;
+  const std::string fragment =
+      head + kFrameBlock + received + "#define PASSED in\n" + kSceneLibrary + shade + kFragmentMain;
+  if (!joins_stages_) return programs_.try_emplace(key, vertex, fragment).first->second;
+  const GlProgram& placing =
+      vertex_programs_.try_emplace(vertex, GL_VERTEX_SHADER, vertex).first->second;
+  return programs_.try_emplace(key, placing, fragment).first->second;
 }
 
 }  // namespace vandrel
