@@ -24,28 +24,33 @@ std::pair<std::string, std::string> RelayUniforms() {
   return {vertex + "#define RELAY" + copies + "\n", fragment};
 }
 
-}  // namespace
-
-SceneProgram::SceneProgram(const std::string& vertex, const std::string& fragment)
-    : shading_(vertex, fragment) {
-  Prepare(shading_);
-  Tint = Find("uTint");
-  PatternPlace = Find("uPatternPlace");
-  Values = Find("uValues");
+const GlProgram& Prepared(const GlProgram& program) {
+  glUseProgram(program);
+  if (const GLuint frame = glGetUniformBlockIndex(program, "Frame"); frame != GL_INVALID_INDEX)
+    glUniformBlockBinding(program, frame, kFrameBinding);
+  glUniform1i(program.Uniform("uTexture0"), 0);
+  glUniform1i(program.Uniform("uTexture1"), 1);
+  glUniform1i(program.Uniform("uTexture2"), 2);
+  glUniform1i(program.Uniform("uShadowMap"), kShadowMapUnit);
+  return program;
 }
 
-SceneProgram::SceneProgram(const GlProgram& vertex, const std::string& fragment)
-    : shading_(GL_FRAGMENT_SHADER, fragment), placing_(&vertex), pipeline_(std::in_place) {
-  Prepare(shading_);
-  glUseProgramStages(*pipeline_, GL_VERTEX_SHADER_BIT, vertex);
-  glUseProgramStages(*pipeline_, GL_FRAGMENT_SHADER_BIT, shading_);
+}  // namespace
+
+SceneProgram::SceneProgram(const GlProgram& vertex, const GlProgram& fragment)
+    : vertex_(vertex), fragment_(fragment) {
+  if (&vertex != &fragment) {
+    pipeline_.emplace();
+    glUseProgramStages(*pipeline_, GL_VERTEX_SHADER_BIT, vertex);
+    glUseProgramStages(*pipeline_, GL_FRAGMENT_SHADER_BIT, fragment);
+  }
   Tint = Find("uTint");
   PatternPlace = Find("uPatternPlace");
   Values = Find("uValues");
 }
 
 void SceneProgram::Use() const {
-  if (!pipeline_) return glUseProgram(shading_);
+  if (!pipeline_) return glUseProgram(fragment_);
   glUseProgram(0);
   glBindProgramPipeline(*pipeline_);
 }
@@ -57,20 +62,9 @@ void SceneProgram::Set(const SceneUniform& uniform, std::span<const Vec4> values
   glUniform4fv(uniform.Place, count, &values[0].x);
 }
 
-void SceneProgram::Prepare(const GlProgram& program) const {
-  glUseProgram(program);
-  if (const GLuint frame = glGetUniformBlockIndex(program, "Frame"); frame != GL_INVALID_INDEX)
-    glUniformBlockBinding(program, frame, kFrameBinding);
-  glUniform1i(program.Uniform("uTexture0"), 0);
-  glUniform1i(program.Uniform("uTexture1"), 1);
-  glUniform1i(program.Uniform("uTexture2"), 2);
-  glUniform1i(program.Uniform("uShadowMap"), kShadowMapUnit);
-}
-
 SceneUniform SceneProgram::Find(const char* name) const {
-  if (const GLint place = shading_.Uniform(name); place >= 0) return {shading_, place};
-  if (placing_) return {*placing_, placing_->Uniform(name)};
-  return {};
+  if (const GLint place = fragment_.Uniform(name); place >= 0) return {fragment_, place};
+  return {vertex_, vertex_.Uniform(name)};
 }
 
 ScenePrograms::ScenePrograms(GraphicsTier tier) : tier_(tier) {
@@ -78,6 +72,16 @@ ScenePrograms::ScenePrograms(GraphicsTier tier) : tier_(tier) {
   glGetIntegerv(GL_MAJOR_VERSION, &major);
   glGetIntegerv(GL_MINOR_VERSION, &minor);
   joins_stages_ = major > 3 || (major == 3 && minor >= 1);
+}
+
+const GlProgram& ScenePrograms::Linked(const std::string& vertex, const std::string& fragment) {
+  const auto [found, made] = compiled_.try_emplace(vertex + fragment, vertex, fragment);
+  return made ? Prepared(found->second) : found->second;
+}
+
+const GlProgram& ScenePrograms::Stage(GLenum stage, const std::string& source) {
+  const auto [found, made] = compiled_.try_emplace(source, stage, source);
+  return made ? Prepared(found->second) : found->second;
 }
 
 const SceneProgram& ScenePrograms::For(const DrawBatch& batch, Pass pass, bool emits) {
@@ -110,14 +114,14 @@ const SceneProgram& ScenePrograms::For(const DrawBatch& batch, Pass pass, bool e
   for (const auto& [name, wanted] : features) key.second = key.second << 1 | wanted;
   if (const auto found = programs_.find(key); found != programs_.end()) return found->second;
 
-  // The vertex program lights only sprites.
-  const auto placed = [sprite](std::string_view name) {
-    return name == "CASTER" || name == "SPRITE" || name == "RELAYED" ||
-           (sprite && (name == "LIT" || name == "LAMPLIT"));
+  // Sprites are lit by the vertex, everything else by the pixel.
+  const auto lights = [](std::string_view name) { return name == "LIT" || name == "LAMPLIT"; };
+  const auto placed = [&](std::string_view name) {
+    return name == "CASTER" || name == "SPRITE" || name == "RELAYED" || (sprite && lights(name));
   };
   std::string head = fmt::format("#define VARIANT {}\n", variant), vertex_head;
   for (const auto& [name, wanted] : features) {
-    if (wanted) head += fmt::format("#define {}\n", name);
+    if (wanted && !(sprite && lights(name))) head += fmt::format("#define {}\n", name);
     if (wanted && placed(name)) vertex_head += fmt::format("#define {}\n", name);
   }
   const auto [sent, received] = relayed ? RelayUniforms() : std::pair<std::string, std::string>();
@@ -125,10 +129,13 @@ const SceneProgram& ScenePrograms::For(const DrawBatch& batch, Pass pass, bool e
       vertex_head + kFrameBlock + sent + "#define PASSED out\n" + kSceneLibrary + kSceneVertex;
   const std::string fragment =
       head + kFrameBlock + received + "#define PASSED in\n" + kSceneLibrary + shade + kFragmentMain;
-  if (!joins_stages_) return programs_.try_emplace(key, vertex, fragment).first->second;
-  const GlProgram& placing =
-      vertex_programs_.try_emplace(vertex, GL_VERTEX_SHADER, vertex).first->second;
-  return programs_.try_emplace(key, placing, fragment).first->second;
+  if (!joins_stages_) {
+    const GlProgram& both = Linked(vertex, fragment);
+    return programs_.try_emplace(key, both, both).first->second;
+  }
+  return programs_
+      .try_emplace(key, Stage(GL_VERTEX_SHADER, vertex), Stage(GL_FRAGMENT_SHADER, fragment))
+      .first->second;
 }
 
 }  // namespace vandrel

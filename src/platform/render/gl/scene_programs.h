@@ -21,11 +21,11 @@ struct SceneUniform {
 };
 
 /// The shaders for one look: one linked program, or, where the driver joins stages in pipelines,
-/// a fragment program joined to a vertex program that other looks share.
+/// two that other looks share.
 class SceneProgram {
  public:
-  SceneProgram(const std::string& vertex, const std::string& fragment);
-  SceneProgram(const GlProgram& vertex, const std::string& fragment);
+  /// The same program twice for one that is linked.
+  SceneProgram(const GlProgram& vertex, const GlProgram& fragment);
 
   void Use() const;
   void Set(const SceneUniform& uniform, std::span<const Vec4> values) const;
@@ -33,12 +33,11 @@ class SceneProgram {
   SceneUniform Tint, PatternPlace, Values;
 
  private:
-  void Prepare(const GlProgram& program) const;
   SceneUniform Find(const char* name) const;
 
-  GlProgram shading_;
-  const GlProgram* placing_ = nullptr;  ///< its vertex stage, when joined
-  std::optional<GlPipeline> pipeline_;
+  const GlProgram& vertex_;
+  const GlProgram& fragment_;
+  std::optional<GlPipeline> pipeline_;  ///< when they are two
 };
 
 /// Compiles, when it is first needed, a program with just the features that a batch uses. A
@@ -50,11 +49,15 @@ class ScenePrograms {
   const SceneProgram& For(const DrawBatch& batch, Pass pass, bool emits);
 
  private:
+  /// Each is made once for its sources.
+  const GlProgram& Linked(const std::string& vertex, const std::string& fragment);
+  const GlProgram& Stage(GLenum stage, const std::string& source);
+
   GraphicsTier tier_;
-  /// A software driver makes its own code for every vertex program, a twentieth of a second each
-  /// on the first launch, and most looks differ only in their pixels.
+  /// A software driver makes its own code for every program, a twentieth of a second each on
+  /// the first launch, and most looks differ only in their pixels, or only in their vertices.
   bool joins_stages_;
-  std::map<std::string, GlProgram> vertex_programs_;
+  std::map<std::string, GlProgram> compiled_;
   std::map<std::pair<const char*, uint32_t>, SceneProgram> programs_;
 };
 
