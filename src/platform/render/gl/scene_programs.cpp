@@ -114,10 +114,12 @@ const SceneProgram& ScenePrograms::For(const DrawBatch& batch, Pass pass, bool e
   for (const auto& [name, wanted] : features) key.second = key.second << 1 | wanted;
   if (const auto found = programs_.find(key); found != programs_.end()) return found->second;
 
-  // Sprites are lit by the vertex, everything else by the pixel.
+  // Sprites are lit by the vertex, everything else by the pixel. A caster that cuts nothing out
+  // needs only its vertices' places.
   const auto lights = [](std::string_view name) { return name == "LIT" || name == "LAMPLIT"; };
   const auto placed = [&](std::string_view name) {
-    return name == "CASTER" || name == "SPRITE" || name == "RELAYED" || (sprite && lights(name));
+    return name == "CASTER" || name == "SPRITE" || name == "RELAYED" || (sprite && lights(name)) ||
+           (!colored && name == "CUTOUT");
   };
   std::string head = fmt::format("#define VARIANT {}\n", variant), vertex_head;
   for (const auto& [name, wanted] : features) {
