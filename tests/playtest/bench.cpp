@@ -58,7 +58,7 @@ class Flight {
     play_.Draw();
   }
 
-  /// The seconds that each drawn frame took, shortest first.
+  /// The seconds that each drawn frame took, in the order flown.
   std::vector<double> Fly(int quality) {
     Config::Quality = quality;
     Config::MyQuality->SetQuality(
@@ -78,8 +78,13 @@ class Flight {
       if (frame % kFramesToADrawnOne == 0)
         times.push_back(running + SecondsTaken([&] { play_.Draw(); }));
     }
-    std::sort(times.begin(), times.end());
     return times;
+  }
+
+  /// Of the drawn frames, those of the first second of flight.
+  int SettlingCount() const {
+    const int first_second = frames_ / static_cast<int>(kFlightSeconds);
+    return (first_second + kFramesToADrawnOne - 1) / kFramesToADrawnOne;
   }
 
  private:
@@ -94,10 +99,13 @@ void MeasureDrawing(const PlaySettings& settings, Figures& figures) {
   for (const auto& [name, quality] :
        {std::pair("fps_low", QualityLow), std::pair("fps_medium", QualityMedium),
         std::pair("fps_high", QualityHigh)}) {
-    const std::vector<double> times = flight.Fly(quality);
+    std::vector<double> times = flight.Fly(quality);
     figures[name] = Rounded(times.size() / std::reduce(times.begin(), times.end()));
-    if (quality == QualityMedium)
-      figures["p99_ms_medium"] = Rounded(times[times.size() * 99 / 100] * 1000);
+    if (quality != QualityMedium) continue;
+    figures["max_ms_medium"] =
+        Rounded(*std::max_element(times.begin() + flight.SettlingCount(), times.end()) * 1000);
+    std::sort(times.begin(), times.end());
+    figures["p99_ms_medium"] = Rounded(times[times.size() * 99 / 100] * 1000);
   }
   figures["load_s"] = Rounded(load_seconds);
 

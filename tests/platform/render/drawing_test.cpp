@@ -1,5 +1,7 @@
 #include "support/drawing_test.h"
 
+#include "platform/render/draw_queue.h"
+
 namespace vandrel {
 namespace {
 
@@ -8,6 +10,18 @@ using testing::Not;
 constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
 
 Material Plain(Color tint) { return {.Tint = tint, .Lit = false}; }
+
+/// Sprites of one surface, facing the camera.
+class Sprites : public Drawable {
+ public:
+  Material Surface;
+  std::vector<Vec3> Centres;
+
+  void Submit(DrawQueue& queue) override {
+    queue.BeginQuads(Surface, {Vec3(-100), Vec3(100)});
+    for (const Vec3 centre : Centres) queue.AddSprite(centre, kRight, kUp, -kForward, kWhite);
+  }
+};
 
 class Drawing : public DrawingTest {
  protected:
@@ -153,6 +167,21 @@ TEST_F(Drawing, ThingsOutOfViewCastShadowsAboveTheLowestPreset) {
   EXPECT_LT(Brightness(ColorAt(kZero)), sunlit - 0.2f);
   Graphics::Get().SetPreset(0);
   EXPECT_NEAR(Brightness(ColorAt(kZero)), sunlit, 0.01f);
+}
+
+// A sprite is lit by its vertices, so lit and plain ones may share all else.
+TEST_F(Drawing, LitAndPlainSpritesOfOneColourEachKeepTheirOwnLight) {
+  Graphics::Get().SetPreset(0);
+  auto& lit = Make("Lit").Add<Sprites>();
+  lit.Surface = {.Tint = kGreen};
+  lit.Centres = {{-2, 0, 8}};
+  auto& plain = Make("Plain").Add<Sprites>();
+  plain.Surface = Plain(kGreen);
+  plain.Centres = {{2, 0, 8}};
+  EXPECT_THAT(ColorAt({2, 0, 8}), LooksLike(kGreen));
+  Darken();
+  EXPECT_THAT(ColorAt({-2, 0, 8}), LooksLike(kBlack));
+  EXPECT_THAT(ColorAt({2, 0, 8}), LooksLike(kGreen));
 }
 
 TEST_F(Drawing, ASpotLightsOnlyItsCone) {

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 #include <utility>
 
-#include <GLES3/gl3.h>
+#include <GLES3/gl31.h>
 
 namespace vandrel {
 
@@ -27,6 +28,12 @@ using GlFramebuffer = GlHandle<glGenFramebuffers, glDeleteFramebuffers>;
 using GlRenderbuffer = GlHandle<glGenRenderbuffers, glDeleteRenderbuffers>;
 using GlTexture = GlHandle<glGenTextures, glDeleteTextures>;
 using GlVertexArray = GlHandle<glGenVertexArrays, glDeleteVertexArrays>;
+using GlPipeline = GlHandle<glGenProgramPipelines, glDeleteProgramPipelines>;
+
+inline bool HasExtension(std::string_view name) {
+  const std::string_view all = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+  return all.find(name) != std::string_view::npos;
+}
 
 /// Gives the buffer new contents, and leaves it bound.
 template <class List>

@@ -1,7 +1,5 @@
 #include "platform/render/gl/gpu_store.h"
 
-#include <string_view>
-
 #include "platform/render/packed_vertex.h"
 
 namespace vandrel {
@@ -9,11 +7,6 @@ namespace {
 
 /// From EXT_texture_filter_anisotropic.
 constexpr GLenum kMaxAnisotropy = 0x84FE;
-
-bool HasExtension(std::string_view name) {
-  const std::string_view all = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-  return all.find(name) != std::string_view::npos;
-}
 
 }  // namespace
 

@@ -24,8 +24,16 @@ std::string Attach(GLuint program, GLenum stage, const std::string& source) {
 
 GlProgram::GlProgram(const std::string& vertex, const std::string& fragment)
     : name_(glCreateProgram()) {
-  std::string complaints = Attach(name_, GL_VERTEX_SHADER, vertex);
-  complaints += Attach(name_, GL_FRAGMENT_SHADER, fragment);
+  const std::string complaints = Attach(name_, GL_VERTEX_SHADER, vertex);
+  Link(complaints + Attach(name_, GL_FRAGMENT_SHADER, fragment));
+}
+
+GlProgram::GlProgram(GLenum stage, const std::string& source) : name_(glCreateProgram()) {
+  glProgramParameteri(name_, GL_PROGRAM_SEPARABLE, GL_TRUE);
+  Link(Attach(name_, stage, source));
+}
+
+void GlProgram::Link(const std::string& complaints) {
   glLinkProgram(name_);
 
   GLint linked = GL_FALSE;

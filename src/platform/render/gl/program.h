@@ -6,11 +6,12 @@
 
 namespace vandrel {
 
-/// A linked pair of shaders.
+/// A linked pair of shaders, or one stage alone that a pipeline joins to others.
 class GlProgram {
  public:
   /// The sources go without their #version line. Throws with the driver's complaint.
   GlProgram(const std::string& vertex, const std::string& fragment);
+  GlProgram(GLenum stage, const std::string& source);
   ~GlProgram() { glDeleteProgram(name_); }
   GlProgram(const GlProgram&) = delete;
   GlProgram& operator=(const GlProgram&) = delete;
@@ -19,6 +20,8 @@ class GlProgram {
   GLint Uniform(const char* name) const { return glGetUniformLocation(name_, name); }
 
  private:
+  void Link(const std::string& complaints);
+
   GLuint name_;
 };
 

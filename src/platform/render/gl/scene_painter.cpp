@@ -1,5 +1,7 @@
 #include "platform/render/gl/scene_painter.h"
 
+#include <SDL.h>
+
 #include "platform/render/gl/shader_library.h"
 
 namespace vandrel {
@@ -76,6 +78,14 @@ void SetRasterState(const DrawBatch& batch, Pass pass) {
 }
 
 }  // namespace
+
+ScenePainter::ScenePainter(GpuStore& store, GraphicsTier tier)
+    : store_(store), tier_(tier), programs_(tier) {
+  if (HasExtension("GL_EXT_base_instance")) {
+    draw_from_placement_ = reinterpret_cast<decltype(draw_from_placement_)>(
+        SDL_GL_GetProcAddress("glDrawElementsInstancedBaseInstanceEXT"));
+  }
+}
 
 void ScenePainter::Prepare(const DrawQueue& queue) {
   FillBuffer(GL_UNIFORM_BUFFER, frame_uniforms_, std::array{DescribeFrame(queue)}, GL_STREAM_DRAW);
@@ -184,30 +194,44 @@ void ScenePainter::UseSurface(const DrawBatch& batch, const DrawQueue& queue, Pa
   const Vec3 emission = EmissionOf(surface, night);
   const SceneProgram& program = ProgramFor(batch, pass, night);
   drawn_.insert({&program, queue.Quality().Samples});
-  glUseProgram(program.Code);
+  program.Use();
   if (pass == Pass::Shadow && surface.Blending != Blend::Cutout) return;
 
-  glUniform4f(program.Tint, surface.Tint.R, surface.Tint.G, surface.Tint.B, surface.Tint.A);
-  glUniform4f(program.PatternPlace, surface.PatternScale.x, surface.PatternScale.y,
-              surface.PatternOffset.x, surface.PatternOffset.y);
+  program.Set(program.Tint, std::array{ToVec4(surface.Tint)});
+  program.Set(program.PatternPlace, std::array{Vec4(surface.PatternScale, surface.PatternOffset)});
   if (const Effect* effect = surface.Custom.get()) {
-    glUniform4fv(program.Values, static_cast<GLsizei>(effect->Values.size()), &effect->Values[0].x);
+    program.Set(program.Values, effect->Values);
     for (int unit = 0; unit < std::ssize(effect->Textures); ++unit) {
       if (effect->Textures[unit]) store_.Bind(effect->Textures[unit], unit);
     }
     return;
   }
   const Vec4 values[] = {{emission, 0}, {surface.Shine, std::exp2(1 + 7 * surface.Gloss), 0, 0}};
-  glUniform4fv(program.Values, 2, &values[0].x);
+  program.Set(program.Values, values);
   if (surface.Pattern) store_.Bind(surface.Pattern, 0);
   if (surface.EmissionPattern) store_.Bind(surface.EmissionPattern, 1);
 }
 
 void ScenePainter::DrawGeometry(const DrawBatch& batch) {
   batch.Shape ? store_.Bind(*batch.Shape) : glBindVertexArray(quads_.Layout);
+  const size_t count = batch.Shape ? (*batch.Shape)->Indices.size() : size_t{6} * batch.QuadCount;
+  const auto indices = static_cast<GLsizei>(count);
+  const void* first_index = BufferOffset(6 * sizeof(uint32_t) * batch.FirstQuad);
+  const auto copies = static_cast<GLsizei>(batch.PlacementCount);
+  if (draw_from_placement_) {
+    GLint fed_from = 0;
+    glGetVertexAttribiv(kFirstPlacementInput, GL_VERTEX_ATTRIB_ARRAY_BUFFER_BINDING, &fed_from);
+    if (static_cast<GLuint>(fed_from) != placements_) FeedPlacements(0);
+    draw_from_placement_(GL_TRIANGLES, indices, GL_UNSIGNED_INT, first_index, copies,
+                         static_cast<GLuint>(batch.FirstPlacement));
+  } else {
+    FeedPlacements(batch.FirstPlacement * sizeof(Placement));
+    glDrawElementsInstanced(GL_TRIANGLES, indices, GL_UNSIGNED_INT, first_index, copies);
+  }
+}
 
+void ScenePainter::FeedPlacements(size_t first) {
   glBindBuffer(GL_ARRAY_BUFFER, placements_);
-  const size_t first = batch.FirstPlacement * sizeof(Placement);
   GLuint input = kFirstPlacementInput;
   for (size_t column = 0; column < 4; ++column, ++input) {
     FeedInput(input, 3, GL_FLOAT, sizeof(Placement), first + column * sizeof(Vec3));
@@ -215,11 +239,6 @@ void ScenePainter::DrawGeometry(const DrawBatch& batch) {
   }
   FeedInput(input, 4, GL_UNSIGNED_BYTE, sizeof(Placement), first + offsetof(Placement, Tint));
   glVertexAttribDivisor(input, 1);
-
-  const size_t count = batch.Shape ? (*batch.Shape)->Indices.size() : size_t{6} * batch.QuadCount;
-  glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
-                          BufferOffset(6 * sizeof(uint32_t) * batch.FirstQuad),
-                          static_cast<GLsizei>(batch.PlacementCount));
 }
 
 }  // namespace vandrel

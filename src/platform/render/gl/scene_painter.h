@@ -14,7 +14,7 @@ namespace vandrel {
 /// Draws a finished queue.
 class ScenePainter {
  public:
-  ScenePainter(GpuStore& store, GraphicsTier tier) : store_(store), tier_(tier), programs_(tier) {}
+  ScenePainter(GpuStore& store, GraphicsTier tier);
 
   /// Sends the queue's data to the driver and draws its shadow map. It changes the framebuffer.
   void Prepare(const DrawQueue& queue);
@@ -34,9 +34,17 @@ class ScenePainter {
   const SceneProgram& ProgramFor(const DrawBatch& batch, Pass pass, float night);
   void UseSurface(const DrawBatch& batch, const DrawQueue& queue, Pass pass);
   void DrawGeometry(const DrawBatch& batch);
+  /// Points the placement inputs of the bound vertex array at that byte of the placements.
+  void FeedPlacements(size_t first);
 
   GpuStore& store_;
   GraphicsTier tier_;
+  /// Null where the driver cannot start a batch at a later placement. A vertex array whose inputs
+  /// are pointed elsewhere at every batch soon looks, to a software driver, like another layout,
+  /// and it makes each vertex program again for that, a twentieth of a second apiece.
+  void(GL_APIENTRY* draw_from_placement_)(GLenum mode, GLsizei count, GLenum type,
+                                          const void* indices, GLsizei copies,
+                                          GLuint first_copy) = nullptr;
   ScenePrograms programs_;
   GlBuffer frame_uniforms_, placements_;
   GpuMesh quads_;

@@ -24,19 +24,64 @@ std::pair<std::string, std::string> RelayUniforms() {
   return {vertex + "#define RELAY" + copies + "\n", fragment};
 }
 
+const GlProgram& Prepared(const GlProgram& program) {
+  glUseProgram(program);
+  if (const GLuint frame = glGetUniformBlockIndex(program, "Frame"); frame != GL_INVALID_INDEX)
+    glUniformBlockBinding(program, frame, kFrameBinding);
+  glUniform1i(program.Uniform("uTexture0"), 0);
+  glUniform1i(program.Uniform("uTexture1"), 1);
+  glUniform1i(program.Uniform("uTexture2"), 2);
+  glUniform1i(program.Uniform("uShadowMap"), kShadowMapUnit);
+  return program;
+}
+
 }  // namespace
 
-SceneProgram::SceneProgram(const std::string& vertex, const std::string& fragment)
-    : Code(vertex, fragment),
-      Tint(Code.Uniform("uTint")),
-      PatternPlace(Code.Uniform("uPatternPlace")),
-      Values(Code.Uniform("uValues")) {
-  glUseProgram(Code);
-  glUniformBlockBinding(Code, glGetUniformBlockIndex(Code, "Frame"), kFrameBinding);
-  glUniform1i(Code.Uniform("uTexture0"), 0);
-  glUniform1i(Code.Uniform("uTexture1"), 1);
-  glUniform1i(Code.Uniform("uTexture2"), 2);
-  glUniform1i(Code.Uniform("uShadowMap"), kShadowMapUnit);
+SceneProgram::SceneProgram(const GlProgram& vertex, const GlProgram& fragment)
+    : vertex_(vertex), fragment_(fragment) {
+  if (&vertex != &fragment) {
+    pipeline_.emplace();
+    glUseProgramStages(*pipeline_, GL_VERTEX_SHADER_BIT, vertex);
+    glUseProgramStages(*pipeline_, GL_FRAGMENT_SHADER_BIT, fragment);
+  }
+  Tint = Find("uTint");
+  PatternPlace = Find("uPatternPlace");
+  Values = Find("uValues");
+}
+
+void SceneProgram::Use() const {
+  if (!pipeline_) return glUseProgram(fragment_);
+  glUseProgram(0);
+  glBindProgramPipeline(*pipeline_);
+}
+
+void SceneProgram::Set(const SceneUniform& uniform, std::span<const Vec4> values) const {
+  if (uniform.Place < 0) return;
+  const auto count = static_cast<GLsizei>(values.size());
+  if (pipeline_) return glProgramUniform4fv(uniform.Owner, uniform.Place, count, &values[0].x);
+  glUniform4fv(uniform.Place, count, &values[0].x);
+}
+
+SceneUniform SceneProgram::Find(const char* name) const {
+  if (const GLint place = fragment_.Uniform(name); place >= 0) return {fragment_, place};
+  return {vertex_, vertex_.Uniform(name)};
+}
+
+ScenePrograms::ScenePrograms(GraphicsTier tier) : tier_(tier) {
+  GLint major = 0, minor = 0;
+  glGetIntegerv(GL_MAJOR_VERSION, &major);
+  glGetIntegerv(GL_MINOR_VERSION, &minor);
+  joins_stages_ = major > 3 || (major == 3 && minor >= 1);
+}
+
+const GlProgram& ScenePrograms::Linked(const std::string& vertex, const std::string& fragment) {
+  const auto [found, made] = compiled_.try_emplace(vertex + fragment, vertex, fragment);
+  return made ? Prepared(found->second) : found->second;
+}
+
+const GlProgram& ScenePrograms::Stage(GLenum stage, const std::string& source) {
+  const auto [found, made] = compiled_.try_emplace(source, stage, source);
+  return made ? Prepared(found->second) : found->second;
 }
 
 const SceneProgram& ScenePrograms::For(const DrawBatch& batch, Pass pass, bool emits) {
@@ -69,15 +114,29 @@ const SceneProgram& ScenePrograms::For(const DrawBatch& batch, Pass pass, bool e
   for (const auto& [name, wanted] : features) key.second = key.second << 1 | wanted;
   if (const auto found = programs_.find(key); found != programs_.end()) return found->second;
 
-  std::string head = fmt::format("#define VARIANT {}\n", variant);
+  // Sprites are lit by the vertex, everything else by the pixel. A caster that cuts nothing out
+  // needs only its vertices' places.
+  const auto lights = [](std::string_view name) { return name == "LIT" || name == "LAMPLIT"; };
+  const auto placed = [&](std::string_view name) {
+    return name == "CASTER" || name == "SPRITE" || name == "RELAYED" || (sprite && lights(name)) ||
+           (!colored && name == "CUTOUT");
+  };
+  std::string head = fmt::format("#define VARIANT {}\n", variant), vertex_head;
   for (const auto& [name, wanted] : features) {
-    if (wanted) head += fmt::format("#define {}\n", name);
+    if (wanted && !(sprite && lights(name))) head += fmt::format("#define {}\n", name);
+    if (wanted && placed(name)) vertex_head += fmt::format("#define {}\n", name);
   }
-  head += kFrameBlock;
   const auto [sent, received] = relayed ? RelayUniforms() : std::pair<std::string, std::string>();
+  const std::string vertex =
+      vertex_head + kFrameBlock + sent + "#define PASSED out\n" + kSceneLibrary + kSceneVertex;
+  const std::string fragment =
+      head + kFrameBlock + received + "#define PASSED in\n" + kSceneLibrary + shade + kFragmentMain;
+  if (!joins_stages_) {
+    const GlProgram& both = Linked(vertex, fragment);
+    return programs_.try_emplace(key, both, both).first->second;
+  }
   return programs_
-      .try_emplace(key, head + sent + "#define PASSED out\n" + kSceneLibrary + kSceneVertex,
-                   head + received + "#define PASSED in\n" + kSceneLibrary + shade + kFragmentMain)
+      .try_emplace(key, Stage(GL_VERTEX_SHADER, vertex), Stage(GL_FRAGMENT_SHADER, fragment))
       .first->second;
 }
 

@@ -149,6 +149,7 @@ uniform vec4 uPatternPlace;
 
 void main() {
   vPosition = aToEye * vec4(aPosition, 1.0);
+#if !defined(CASTER) || defined(CUTOUT)
   vec3 scale_squared =
       vec3(dot(aToEye[0], aToEye[0]), dot(aToEye[1], aToEye[1]), dot(aToEye[2], aToEye[2]));
   vNormal = mat3(aToEye) * (aNormal / max(scale_squared, 1e-12));
@@ -160,6 +161,7 @@ void main() {
   vTint.rgb *= Daylight(normalize(vNormal), 1.0);
 #endif
   vHaze = vec4(SkyColor(gSight) * (1.0 - Clearness()), Clearness());
+#endif
 #endif
 #ifdef RELAY
   RELAY
