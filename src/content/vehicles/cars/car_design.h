@@ -48,6 +48,8 @@ struct CarDesign {
   /// The body is drawn over them; its own sections may round them off or carry a spoiler above.
   std::vector<BodyStation> Hull;
   std::vector<BodyShape> Bodies;  ///< bumpers, arches, beds and spoilers
+  /// More of the collider, in the car's space: the bodies marked solid, such as a pickup's bed.
+  std::vector<std::vector<BodyStation>> Solids;
   std::vector<AirframeStrut> Struts;
   CarWheels Wheels;
   CarDoorShape Door;

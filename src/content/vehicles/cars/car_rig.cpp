@@ -75,14 +75,18 @@ class CarRig {
  private:
   void AddHull() {
     Object& solid = body_.AddChild("Hull");
-    auto& hull = solid.Add<HullCollider>();
-    hull.Friction = 0.3f;
-    for (const Path& ring : BodySections(design_.Hull, 8)) {
-      for (const Vec3 point : ring) {
-        hull.Points.emplace_back(point.x, std::max(point.y, design_.Ground + kClearance + 0.1f),
-                                 point.z);
+    const auto cover = [&](const std::vector<BodyStation>& stations) {
+      auto& hull = solid.Add<HullCollider>();
+      hull.Friction = 0.3f;
+      for (const Path& ring : BodySections(stations, 8)) {
+        for (const Vec3 point : ring) {
+          hull.Points.emplace_back(point.x, std::max(point.y, design_.Ground + kClearance + 0.1f),
+                                   point.z);
+        }
       }
-    }
+    };
+    cover(design_.Hull);
+    for (const std::vector<BodyStation>& piece : design_.Solids) cover(piece);
   }
 
   void AddWheels() {
