@@ -93,6 +93,16 @@ float CarDesign::HalfWidth() const {
   return std::ranges::max(Hull, {}, &BodyStation::Width).Width / 2;
 }
 
+Rect CarDesign::Footprint() const {
+  Rect area{{-HalfWidth(), TailZ()}, {HalfWidth(), NoseZ()}};
+  for (const std::vector<BodyStation>& piece : Solids) {
+    const float half = std::ranges::max(piece, {}, &BodyStation::Width).Width / 2;
+    area.Min = glm::min(area.Min, Vec2(-half, piece.back().Z));
+    area.Max = glm::max(area.Max, Vec2(half, piece.front().Z));
+  }
+  return area;
+}
+
 float CarDesign::SideAt(float z) const {
   const auto& stations = Body.Stations;
   for (size_t i = 1; i < stations.size(); ++i) {

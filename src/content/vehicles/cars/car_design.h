@@ -64,6 +64,8 @@ struct CarDesign {
   float TailZ() const { return Hull.back().Z; }
   float HalfWidth() const;
   float RoofY() const;
+  /// What the whole collider, its solid bodies too, covers seen from above, as (x, z).
+  Rect Footprint() const;
 
   /// The drawn body's half width at a z, where it is widest.
   float SideAt(float z) const;

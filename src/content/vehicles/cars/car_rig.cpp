@@ -182,12 +182,11 @@ class CarRig {
     swing.OnEvent("PlayOpenDoorSound").Subscribe(sounds, &CarDoor::PlayOpenDoorSound);
     swing.OnEvent("PlayCloseDoorSound").Subscribe(sounds, &CarDoor::PlayCloseDoorSound);
 
-    const float side = design_.HalfWidth();
     const Vec3 start{design_.Seat.x - kCarSeatInset, design_.Ground, design_.Seat.z};
     const BoardingLayout layout{.Door = start,
                                 .Center = {0, design_.Ground, 0},
                                 .Reach = std::max(5.0f, length_ / 2 + 2.5f),
-                                .Around = Rect{{-side, design_.TailZ()}, {side, design_.NoseZ()}}};
+                                .Around = design_.Footprint()};
     auto& point =
         AddBoardingPoint<InteractionCar>(*car_, layout, body_.AddChild("Seat", design_.Seat));
     point.animatorTriggerStart = "GetInCar";
