@@ -44,7 +44,7 @@ struct CarDesign {
   float Growl = 0.5f;      ///< 0 a smooth hum, 1 a rough rumble
 
   BodyShape Body;
-  /// The collider's cross-sections, to which the handling, the boarding and the views are fitted.
+  /// The collider's cross-sections, to which the handling and the views are fitted.
   /// The body is drawn over them; its own sections may round them off or carry a spoiler above.
   std::vector<BodyStation> Hull;
   std::vector<BodyShape> Bodies;  ///< bumpers, arches, beds and spoilers
