@@ -66,6 +66,27 @@ TEST_P(EveryCarTest, StopsOnTheBrake) {
   EXPECT_LT(car_->Speed, -2) << "it reverses once stopped";
 }
 
+// Backed into a wall, it stops where its body is seen to meet it, the pickup's bed too.
+TEST_P(EveryCarTest, BackedIntoAWallItStopsAtItsTail) {
+  const CarDesign& design = DesignOf(GetParam());
+  float tail = design.Body.At.z + design.Body.Stations.back().Z;
+  for (const BodyShape& body : design.Bodies) {
+    tail = std::min(tail, body.At.z + body.Stations.back().Z);
+  }
+  const float wall = kLand.z + tail - 2;  // z of its face
+  AddBlock({0, 2, wall - 0.5f}, {8, 2.5f, 1}, DefaultLayer);
+  Board(Park(GetParam(), kLand));
+  Press(Key::S);
+  float deepest = -2;  // metres that the tail has gone past the face
+  for (float t = 0; t < 6; t += Time::kStep) {
+    RunFrames(1);
+    deepest = std::max(deepest, wall - car_->Owner().PointToWorld({0, 0.3f, tail}).z);
+  }
+  Release(Key::S);
+  EXPECT_GT(deepest, -0.2f) << "it never reached the wall";
+  EXPECT_LT(deepest, 0.1f);
+}
+
 TEST_P(EveryCarTest, OnItsOwnItLapsItsWaypointsAndStops) {
   Object& root = Make("Racer", [&](Object& each) { BuildRoadCar(each, GetParam()); });
   auto& driver = *root.GetBelow<WaypointDriver>();

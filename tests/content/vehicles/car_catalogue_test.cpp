@@ -2,6 +2,7 @@
 
 #include "content/vehicles/cars/car.h"
 #include "content/vehicles/cars/car_shapes.h"
+#include "support/car_test.h"
 #include "support/drawing_test.h"
 
 namespace vandrel {
@@ -87,6 +88,46 @@ std::vector<Mesh> Parts(const CarDesign& design, std::string_view prefix, bool n
     }
   }
   return meshes;
+}
+
+/// The shells of the body and of the pieces on it, without the lamps, bars and pipes.
+std::vector<Mesh> Shells(const CarDesign& design) {
+  MeshBuilder mesh = design.Body.Sculpt();
+  for (const BodyShape& body : design.Bodies) {
+    mesh.Append(body.Sculpt());
+    if (body.At.x > 0) mesh.Append(Mirrored(body.Sculpt()));
+  }
+  return {mesh.Build()};
+}
+
+// Backing into a wall or nosing into another car, the body stops where it is seen to touch: down
+// its middle and halfway out, the collider reaches as far as the shell does at either end.
+TEST_F(CarTest, EachColliderReachesBothEndsOfItsBody) {
+  constexpr float kFew = 0.1f;  ///< metres that a lamp pod may stand proud of it
+  constexpr float kBack = 8;    ///< metres from the middle that the rays start
+  std::vector<std::pair<const CarDesign*, const Object*>> parked;
+  for (const Config::CarEnum id : EveryCar()) {
+    parked.emplace_back(&DesignOf(id), &Park(id, kLand + kRight * (20.0f * parked.size())).Owner());
+  }
+  RunFrames(1);
+  for (const auto& [design, body] : parked) {
+    const std::vector<Mesh> shells = Shells(*design);
+    for (const float across : {0.0f, 0.5f}) {
+      for (const Vec3 along : {kForward, -kForward}) {
+        float drawn = 0, solid = 0;  // the farthest out from the middle, at any height
+        for (float y = design->Ground + 0.3f; y < design->RoofY() + 0.3f; y += 0.1f) {
+          const Vec3 from = Vec3(across * design->HalfWidth(), y, 0) - along * kBack;
+          drawn = std::max(drawn, kBack - Nearest(shells, from, along));
+          const auto hit = Physics::Raycast(body->PointToWorld(from), body->DirectionToWorld(along),
+                                            kBack, MaskOf(PlayerVehicleLayer), Triggers::Skip);
+          if (hit) solid = std::max(solid, kBack - hit->Distance);
+        }
+        EXPECT_GT(solid, drawn - kFew)
+            << design->Listing.Name << (along.z > 0 ? " at its tail, " : " at its nose, ")
+            << across * design->HalfWidth() << " m out";
+      }
+    }
+  }
 }
 
 // Seen from the side, the middle of each wheel shows in its arch rather than under a skirt of body.

@@ -33,6 +33,18 @@ CarDoorShape ReadDoor(const Table& entry) {
   return {along.x, along.y, up.x, up.y, entry["window"].Float(up.x, up.y)};
 }
 
+/// The stations of a body marked solid, moved into the car's space.
+std::vector<BodyStation> SolidOf(const Table& entry, const BodyShape& body) {
+  if (body.At.x != 0) entry["at"].Refuse("a solid body on the middle, with an x of 0");
+  std::vector<BodyStation> stations = body.Stations;
+  for (BodyStation& station : stations) {
+    station.Z += body.At.z;
+    station.Bottom += body.At.y;
+    station.Top += body.At.y;
+  }
+  return stations;
+}
+
 CarDesign ReadCar(const Table& row, int id) {
   const PaintScheme palette(row["paints"]);
   const auto body = [&](const Table& entry) { return ReadBodyShape(entry, palette); };
@@ -59,6 +71,14 @@ CarDesign ReadCar(const Table& row, int id) {
                    .HeadLamp = row["head_lamp"].As<Vec3>(),
                    .TailLamp = row["tail_lamp"].As<Vec3>()};
   if (design.Seat.x >= 0) row["seat"].Refuse("a seat on the left, with an x below 0");
+  if (row.Has("bodies")) {
+    const std::vector<Table> entries = row["bodies"].Rows();
+    for (size_t i = 0; i < entries.size(); ++i) {
+      if (entries[i].Or("solid", false)) {
+        design.Solids.push_back(SolidOf(entries[i], design.Bodies[i]));
+      }
+    }
+  }
   const float arch = design.Wheels.Radius + kArchClearance;
   const std::vector<float> axles{design.Wheels.Front, design.Wheels.Rear};
   const float inner = design.Wheels.Track - design.Wheels.Width / 2;
@@ -71,6 +91,16 @@ CarDesign ReadCar(const Table& row, int id) {
 
 float CarDesign::HalfWidth() const {
   return std::ranges::max(Hull, {}, &BodyStation::Width).Width / 2;
+}
+
+Rect CarDesign::Footprint() const {
+  Rect area{{-HalfWidth(), TailZ()}, {HalfWidth(), NoseZ()}};
+  for (const std::vector<BodyStation>& piece : Solids) {
+    const float half = std::ranges::max(piece, {}, &BodyStation::Width).Width / 2;
+    area.Min = glm::min(area.Min, Vec2(-half, piece.back().Z));
+    area.Max = glm::max(area.Max, Vec2(half, piece.front().Z));
+  }
+  return area;
 }
 
 float CarDesign::SideAt(float z) const {

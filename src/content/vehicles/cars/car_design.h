@@ -44,10 +44,12 @@ struct CarDesign {
   float Growl = 0.5f;      ///< 0 a smooth hum, 1 a rough rumble
 
   BodyShape Body;
-  /// The collider's cross-sections, to which the handling, the boarding and the views are fitted.
+  /// The collider's cross-sections, to which the handling and the views are fitted.
   /// The body is drawn over them; its own sections may round them off or carry a spoiler above.
   std::vector<BodyStation> Hull;
   std::vector<BodyShape> Bodies;  ///< bumpers, arches, beds and spoilers
+  /// More of the collider, in the car's space: the bodies marked solid, such as a pickup's bed.
+  std::vector<std::vector<BodyStation>> Solids;
   std::vector<AirframeStrut> Struts;
   CarWheels Wheels;
   CarDoorShape Door;
@@ -62,6 +64,8 @@ struct CarDesign {
   float TailZ() const { return Hull.back().Z; }
   float HalfWidth() const;
   float RoofY() const;
+  /// What the whole collider, its solid bodies too, covers seen from above, as (x, z).
+  Rect Footprint() const;
 
   /// The drawn body's half width at a z, where it is widest.
   float SideAt(float z) const;

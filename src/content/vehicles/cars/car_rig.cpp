@@ -75,14 +75,18 @@ class CarRig {
  private:
   void AddHull() {
     Object& solid = body_.AddChild("Hull");
-    auto& hull = solid.Add<HullCollider>();
-    hull.Friction = 0.3f;
-    for (const Path& ring : BodySections(design_.Hull, 8)) {
-      for (const Vec3 point : ring) {
-        hull.Points.emplace_back(point.x, std::max(point.y, design_.Ground + kClearance + 0.1f),
-                                 point.z);
+    const auto cover = [&](const std::vector<BodyStation>& stations) {
+      auto& hull = solid.Add<HullCollider>();
+      hull.Friction = 0.3f;
+      for (const Path& ring : BodySections(stations, 8)) {
+        for (const Vec3 point : ring) {
+          hull.Points.emplace_back(point.x, std::max(point.y, design_.Ground + kClearance + 0.1f),
+                                   point.z);
+        }
       }
-    }
+    };
+    cover(design_.Hull);
+    for (const std::vector<BodyStation>& piece : design_.Solids) cover(piece);
   }
 
   void AddWheels() {
@@ -178,12 +182,11 @@ class CarRig {
     swing.OnEvent("PlayOpenDoorSound").Subscribe(sounds, &CarDoor::PlayOpenDoorSound);
     swing.OnEvent("PlayCloseDoorSound").Subscribe(sounds, &CarDoor::PlayCloseDoorSound);
 
-    const float side = design_.HalfWidth();
     const Vec3 start{design_.Seat.x - kCarSeatInset, design_.Ground, design_.Seat.z};
     const BoardingLayout layout{.Door = start,
                                 .Center = {0, design_.Ground, 0},
                                 .Reach = std::max(5.0f, length_ / 2 + 2.5f),
-                                .Around = Rect{{-side, design_.TailZ()}, {side, design_.NoseZ()}}};
+                                .Around = design_.Footprint()};
     auto& point =
         AddBoardingPoint<InteractionCar>(*car_, layout, body_.AddChild("Seat", design_.Seat));
     point.animatorTriggerStart = "GetInCar";
