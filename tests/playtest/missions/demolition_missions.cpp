@@ -64,7 +64,13 @@ void StopTheGangsters(MissionRun& run) {
             prey = car.Get();
           }
         }
-        if (!prey) return trigger.Work(false);
+        if (!prey) {
+          // All are stopped: it hovers while it waits for the word to land.
+          HoldNose(FlownHelicopter().Owner().Euler().y);
+          HoldGroundSpeed(kZero);
+          HoldVerticalSpeed(0);
+          return trigger.Work(false);
+        }
         const Vec3 car = prey->Owner().Position();
         const Vec3 velocity = prey->Owner().Get<RigidBody>()->Velocity();
         const Vec3 along = Length(Utils::ProjectXZ(velocity)) > 3
