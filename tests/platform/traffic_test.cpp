@@ -114,6 +114,32 @@ TEST_F(Traffic, ACarFollowsItsLanesRoundACornerAndKeepsToThem) {
   EXPECT_NEAR(car.Position().z, 106, 0.5f);
 }
 
+TEST_F(Traffic, ACarIsFollowedOverTheWayAcrossToTheNextLane) {
+  // A sharp left turn: the way across from one lane's end to the next one's start is 10 m long.
+  const auto lanes = std::make_shared<const TrafficLanes>(
+      std::vector<TrafficLane>{{.Points = Line({0, 0, -100}, {0, 0, 0}), .Next = {1}},
+                               {.Points = Line({-6, 0, 8}, {-6, 0, -92})}});
+  Object& car = Make("Car", [](Object& object) { object.Add<TrafficNavigation>(); });
+  auto& nav = *car.Get<TrafficNavigation>();
+  nav.Lanes = lanes;
+  nav.Place(0, 95);
+  const Vec3 across = Normalized(Vec3(-6, 0, 8)), aside = Cross(kUp, across);
+  for (const float over : {0.0f, 2.0f, 4.0f, 6.0f}) {
+    nav.Follow(across * over + aside * 0.5f);
+    ASSERT_EQ(nav.Lane(), 0) << over;
+    EXPECT_NEAR(nav.Along(), 100 + over, 0.01f);
+    EXPECT_NEAR(nav.OffLane(), 0.5f, 0.01f) << over;
+    // What it steers for keeps ahead of it, and it is not let off its turn at the junction.
+    EXPECT_THAT(nav.PointAhead(3), IsNear(across * (over + 3), 1e-3f)) << over;
+    EXPECT_THAT(nav.PointAhead(14 - over), IsNear(Vec3(-6, 0, 4), 1e-3f)) << over;
+    EXPECT_LE(nav.ToLaneEnd(), 0);
+  }
+  nav.Follow({-5.5f, 0, 6});  // cut the corner onto the next lane
+  EXPECT_EQ(nav.Lane(), 1);
+  EXPECT_NEAR(nav.Along(), 2, 0.01f);
+  EXPECT_NEAR(nav.OffLane(), 0.5f, 0.01f);
+}
+
 TEST_F(Traffic, ACarSlowsBehindASlowOneAndNeverRunsIntoIt) {
   const auto lanes = std::make_shared<const TrafficLanes>(
       std::vector<TrafficLane>{{.Points = Line({0, 0, 0}, {0, 0, 1000}), .SpeedLimit = 80}});
