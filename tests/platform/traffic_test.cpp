@@ -258,6 +258,23 @@ TEST_F(Traffic, ACarWaitsAtAJunctionWhileAnotherRoadUserIsInItOrAtItsEdge) {
   EXPECT_EQ(car.Get<TrafficNavigation>()->Lane(), 1);
 }
 
+TEST_F(Traffic, ALongCarWaitsItsTurnWithItsFrontWhereAShortOnesStands) {
+  const auto lanes = std::make_shared<const TrafficLanes>(std::vector<TrafficLane>{
+      {.Points = Line({-3, 0, -100}, {-3, 0, -8}), .Junction = 0, .Next = {2}},
+      {.Points = Line({3, 0, -100}, {3, 0, -8}), .Junction = 0, .Next = {2}},
+      {.Points = Line({0, 0, 8}, {0, 0, 300})}});
+  TrafficSpawner& spawner = Spawner(lanes, nullptr);
+  // A car that stands in the junction.
+  ASSERT_TRUE(spawner.Claim(0, *PutOn(spawner, Bicycle(0), 2, 0).Get<TrafficAI>()));
+  Object& saloon = PutOn(spawner, Bicycle(), 0, 40);
+  Object& lorry = PutOn(spawner, Bicycle(), 1, 40);
+  lorry.Get<TrafficAI>()->BodyLength = 8.2f;
+  RunFor(30);
+  const float saloon_front = saloon.Position().z + 4.5f / 2;
+  EXPECT_LT(saloon_front, -8 - 1.5f);
+  EXPECT_NEAR(lorry.Position().z + 8.2f / 2, saloon_front, 0.5f) << saloon_front;
+}
+
 TEST_F(Traffic, CarsTurnBackRoundALoopOneAtATime) {
   // A road that ends: in along its right half, round a loop to the left, and back out.
   constexpr float kRadius = 10;

@@ -22,8 +22,10 @@ constexpr float kOncomingWidth = 1.2f;  ///< for a car that comes the other way
 constexpr float kOncoming = -0.85f;     ///< cosine of the angle between headings, about 150°
 constexpr float kRoadHeight = 4;        ///< metres above or below its way that are on the road
 constexpr float kOtherOncomingWidth = 2;  ///< for one that keeps to no lane: two half widths
-constexpr float kOtherLength = 5;   ///< metres, taken for a road user that is none of the cars
-constexpr float kJunctionWait = 5;  ///< metres short of a lane's end where cars wait their turn
+constexpr float kOtherLength = 5;  ///< metres, taken for a road user that is none of the cars
+/// Metres short of a lane's end where the front of a car that waits its turn stands, whatever
+/// its length: a lorry's nose is kept as far out of the junction as a saloon's.
+constexpr float kJunctionWait = 2.75f;
 /// Metres from a junction's middle within which another road user holds it: room for one that
 /// waits at its edge to come out.
 constexpr float kOtherJunctionRoom = 16;
@@ -195,8 +197,9 @@ float TrafficAI::JunctionSpeed(const TrafficNavigation& nav) {
   const int junction = (*nav.Lanes)[nav.Lane()].Junction;
   if (junction < 0 || to_end > kJunctionReach) return kInfinity;
   if (claimed_ == junction && claimed_lane_ == nav.Lane()) return kInfinity;
+  const float wait = StopWithin(to_end - kJunctionWait - BodyLength / 2, Braking);
   // A vehicle of the other road users in the junction, or waiting at its edge, goes first.
-  if (OtherInJunction(nav, junction)) return StopWithin(to_end - kJunctionWait, Braking);
+  if (OtherInJunction(nav, junction)) return wait;
   // Only the first in the queue asks, or the one behind could take the turn of the one in front.
   if (gap_ > to_end && (!spawner_ || spawner_->Claim(junction, *this))) {
     if (claimed_ != junction) LetGo();
@@ -204,7 +207,7 @@ float TrafficAI::JunctionSpeed(const TrafficNavigation& nav) {
     claimed_lane_ = nav.Lane();
     return kInfinity;
   }
-  return StopWithin(to_end - kJunctionWait, Braking);
+  return wait;
 }
 
 }  // namespace vandrel
