@@ -209,6 +209,24 @@ TEST_F(Traffic, ACarStopsForAnotherRoadUserThatComesAtItBesideItsLane) {
   EXPECT_LT(car.Get<BicycleCar>()->Speed, 0.1f);
 }
 
+TEST_F(Traffic, ACarStopsShortOfTheTailOfALorryThatStandsAskewBesideItsLane) {
+  const auto lanes = std::make_shared<const TrafficLanes>(
+      std::vector<TrafficLane>{{.Points = Line({0, 0, 0}, {0, 0, 1000}), .SpeedLimit = 50},
+                               {.Points = Line({20, 0, 0}, {20, 0, 1000})}});
+  TrafficSpawner& spawner = Spawner(lanes, nullptr);
+  // Turned 50 degrees off the lane, its middle 3.2 m beside it and its tail over it.
+  Object& lorry = PutOn(spawner, Bicycle(0), 1, 60);
+  lorry.Get<TrafficAI>()->BodyLength = 8.2f;
+  const Vec3 heading{std::sin(Radians(50)), 0, std::cos(Radians(50))};
+  lorry.SetPose({{3.2f, 0, 60}, LookRotation(heading)});
+  const Vec3 tail = lorry.Position() - heading * 4.1f;
+  ASSERT_LT(std::abs(tail.x), 0.2f);
+  Object& car = PutOn(spawner, Bicycle(), 0, 10);
+  RunFor(30);
+  EXPECT_LT(car.Position().z + 4.5f / 2, tail.z - 0.5f);
+  EXPECT_LT(car.Get<BicycleCar>()->Speed, 0.1f);
+}
+
 TEST_F(Traffic, CarsTakeTurnsAtAJunctionAndTheSecondWaitsBeforeIt) {
   // Two lanes that meet at right angles in a third.
   const auto lanes = std::make_shared<const TrafficLanes>(std::vector<TrafficLane>{

@@ -139,26 +139,31 @@ void TrafficAI::FindLeader(const TrafficNavigation& nav) {
 
   const Object& self = Owner();
   const Vec3 here = self.Position(), forward = self.Forward();
-  const auto look_at = [&](Vec3 there, Vec3 heading, float length, float speed, float passing) {
-    if (Distance(here, there) > reach + kSampleStep || Dot(there - here, forward) <= 0) return;
-    const float lengths = (BodyLength + length) / 2;
+  const auto look_at = [&](Vec3 middle, Vec3 heading, float length, float speed, float passing) {
     const auto follow = [&](float gap) {
       if (gap < gap_) gap_ = gap, leader_speed_ = speed;
     };
-    for (size_t k = 0; k < way.size(); ++k) {
-      const Vec3 off = there - way[k];
-      if (std::abs(off.y) > kRoadHeight || Length(ProjectOnPlane(off, kUp)) > kLaneHalfWidth)
-        continue;
-      follow(kSampleStep * static_cast<float>(k) - lengths);
-      break;
-    }
-    // Whatever its way, a car right in front is not to be run into: one that cuts a corner, or
-    // stands where another's way crosses a junction. One coming the other way is passed.
-    const Vec3 seen = self.DirectionToLocal(there - here);
     const bool oncoming = Dot(heading, forward) < kOncoming;
-    if (std::abs(seen.y) < kRoadHeight && seen.z < kGuardReach + speed_ + lengths &&
-        std::abs(seen.x) < (oncoming ? passing : kGuardWidth))
-      follow(seen.z - lengths);
+    // Its middle, with half its length to its bumper, and its ends: a long one that turns or
+    // stands askew can have its tail or its nose in the way while its middle is beside it.
+    for (const float along : {0.0f, -length / 2, length / 2}) {
+      const Vec3 there = middle + heading * along;
+      if (Distance(here, there) > reach + kSampleStep || Dot(there - here, forward) <= 0) continue;
+      const float lengths = BodyLength / 2 + (along == 0 ? length / 2 : 0);
+      for (size_t k = 0; k < way.size(); ++k) {
+        const Vec3 off = there - way[k];
+        if (std::abs(off.y) > kRoadHeight || Length(ProjectOnPlane(off, kUp)) > kLaneHalfWidth)
+          continue;
+        follow(kSampleStep * static_cast<float>(k) - lengths);
+        break;
+      }
+      // Whatever its way, a car right in front is not to be run into: one that cuts a corner, or
+      // stands where another's way crosses a junction. One coming the other way is passed.
+      const Vec3 seen = self.DirectionToLocal(there - here);
+      if (std::abs(seen.y) < kRoadHeight && seen.z < kGuardReach + speed_ + lengths &&
+          std::abs(seen.x) < (oncoming ? passing : kGuardWidth))
+        follow(seen.z - lengths);
+    }
   };
   for (const Ref<TrafficAI>& other : spawner_->OnRoad()) {
     if (!other || other.Get() == this) continue;
