@@ -114,6 +114,32 @@ TEST_F(Traffic, ACarFollowsItsLanesRoundACornerAndKeepsToThem) {
   EXPECT_NEAR(car.Position().z, 106, 0.5f);
 }
 
+TEST_F(Traffic, ACarIsFollowedOverTheWayAcrossToTheNextLane) {
+  // A sharp left turn: the way across from one lane's end to the next one's start is 10 m long.
+  const auto lanes = std::make_shared<const TrafficLanes>(
+      std::vector<TrafficLane>{{.Points = Line({0, 0, -100}, {0, 0, 0}), .Next = {1}},
+                               {.Points = Line({-6, 0, 8}, {-6, 0, -92})}});
+  Object& car = Make("Car", [](Object& object) { object.Add<TrafficNavigation>(); });
+  auto& nav = *car.Get<TrafficNavigation>();
+  nav.Lanes = lanes;
+  nav.Place(0, 95);
+  const Vec3 across = Normalized(Vec3(-6, 0, 8)), aside = Cross(kUp, across);
+  for (const float over : {0.0f, 2.0f, 4.0f, 6.0f}) {
+    nav.Follow(across * over + aside * 0.5f);
+    ASSERT_EQ(nav.Lane(), 0) << over;
+    EXPECT_NEAR(nav.Along(), 100 + over, 0.01f);
+    EXPECT_NEAR(nav.OffLane(), 0.5f, 0.01f) << over;
+    // What it steers for keeps ahead of it, and it is not let off its turn at the junction.
+    EXPECT_THAT(nav.PointAhead(3), IsNear(across * (over + 3), 1e-3f)) << over;
+    EXPECT_THAT(nav.PointAhead(14 - over), IsNear(Vec3(-6, 0, 4), 1e-3f)) << over;
+    EXPECT_LE(nav.ToLaneEnd(), 0);
+  }
+  nav.Follow({-5.5f, 0, 6});  // cut the corner onto the next lane
+  EXPECT_EQ(nav.Lane(), 1);
+  EXPECT_NEAR(nav.Along(), 2, 0.01f);
+  EXPECT_NEAR(nav.OffLane(), 0.5f, 0.01f);
+}
+
 TEST_F(Traffic, ACarSlowsBehindASlowOneAndNeverRunsIntoIt) {
   const auto lanes = std::make_shared<const TrafficLanes>(
       std::vector<TrafficLane>{{.Points = Line({0, 0, 0}, {0, 0, 1000}), .SpeedLimit = 80}});
@@ -183,6 +209,24 @@ TEST_F(Traffic, ACarStopsForAnotherRoadUserThatComesAtItBesideItsLane) {
   EXPECT_LT(car.Get<BicycleCar>()->Speed, 0.1f);
 }
 
+TEST_F(Traffic, ACarStopsShortOfTheTailOfALorryThatStandsAskewBesideItsLane) {
+  const auto lanes = std::make_shared<const TrafficLanes>(
+      std::vector<TrafficLane>{{.Points = Line({0, 0, 0}, {0, 0, 1000}), .SpeedLimit = 50},
+                               {.Points = Line({20, 0, 0}, {20, 0, 1000})}});
+  TrafficSpawner& spawner = Spawner(lanes, nullptr);
+  // Turned 50 degrees off the lane, its middle 3.2 m beside it and its tail over it.
+  Object& lorry = PutOn(spawner, Bicycle(0), 1, 60);
+  lorry.Get<TrafficAI>()->BodyLength = 8.2f;
+  const Vec3 heading{std::sin(Radians(50)), 0, std::cos(Radians(50))};
+  lorry.SetPose({{3.2f, 0, 60}, LookRotation(heading)});
+  const Vec3 tail = lorry.Position() - heading * 4.1f;
+  ASSERT_LT(std::abs(tail.x), 0.2f);
+  Object& car = PutOn(spawner, Bicycle(), 0, 10);
+  RunFor(30);
+  EXPECT_LT(car.Position().z + 4.5f / 2, tail.z - 0.5f);
+  EXPECT_LT(car.Get<BicycleCar>()->Speed, 0.1f);
+}
+
 TEST_F(Traffic, CarsTakeTurnsAtAJunctionAndTheSecondWaitsBeforeIt) {
   // Two lanes that meet at right angles in a third.
   const auto lanes = std::make_shared<const TrafficLanes>(std::vector<TrafficLane>{
@@ -230,6 +274,23 @@ TEST_F(Traffic, ACarWaitsAtAJunctionWhileAnotherRoadUserIsInItOrAtItsEdge) {
   other.SetPosition({-60, 0.5f, 4});  // gone
   RunFor(15);
   EXPECT_EQ(car.Get<TrafficNavigation>()->Lane(), 1);
+}
+
+TEST_F(Traffic, ALongCarWaitsItsTurnWithItsFrontWhereAShortOnesStands) {
+  const auto lanes = std::make_shared<const TrafficLanes>(std::vector<TrafficLane>{
+      {.Points = Line({-3, 0, -100}, {-3, 0, -8}), .Junction = 0, .Next = {2}},
+      {.Points = Line({3, 0, -100}, {3, 0, -8}), .Junction = 0, .Next = {2}},
+      {.Points = Line({0, 0, 8}, {0, 0, 300})}});
+  TrafficSpawner& spawner = Spawner(lanes, nullptr);
+  // A car that stands in the junction.
+  ASSERT_TRUE(spawner.Claim(0, *PutOn(spawner, Bicycle(0), 2, 0).Get<TrafficAI>()));
+  Object& saloon = PutOn(spawner, Bicycle(), 0, 40);
+  Object& lorry = PutOn(spawner, Bicycle(), 1, 40);
+  lorry.Get<TrafficAI>()->BodyLength = 8.2f;
+  RunFor(30);
+  const float saloon_front = saloon.Position().z + 4.5f / 2;
+  EXPECT_LT(saloon_front, -8 - 1.5f);
+  EXPECT_NEAR(lorry.Position().z + 8.2f / 2, saloon_front, 0.5f) << saloon_front;
 }
 
 TEST_F(Traffic, CarsTurnBackRoundALoopOneAtATime) {

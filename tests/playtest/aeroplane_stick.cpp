@@ -7,12 +7,18 @@
 #include "player/widgets/throttles.h"
 #include "playtest/gamepad.h"
 #include "playtest/runner.h"
+#include "playtest/seen_turning.h"
 #include "vehicles/aircraft/aircraft_physics.h"
 
 namespace vandrel {
 namespace {
 
 constexpr float kBestAerobaticBank = 40;  ///< degrees
+
+SeenTurning seen_heading;
+
+/// Degrees a second, right positive.
+float Turning(const AircraftPhysics& plane) { return seen_heading.Look(plane.Owner().Euler().y); }
 
 void HoldRoll(float deflection) {
   Deflect(PadAxis::LeftX, Unshaped(Config::MyControlSetting->AIRPLANE_ROLL_INPUT, deflection));
@@ -57,8 +63,7 @@ void HoldTrack(float heading) {
       LerpAngle(Heading(plane.thisRigidbody->Velocity()), plane.Owner().Euler().y, 0.6f);
   const float off = DeltaAngle(track, heading);
   if (plane.EasyPitch) {
-    const float turning = Degrees(plane.thisRigidbody->AngularVelocity().y);
-    return HoldRoll(Clamp((1.8f * off - 0.5f * turning) / FullTurnRate(plane), -1, 1));
+    return HoldRoll(Clamp((1.8f * off - 0.5f * Turning(plane)) / FullTurnRate(plane), -1, 1));
   }
   const float bank = kBestAerobaticBank * Clamp(0.7f * off / FullTurnRate(plane), -1, 1);
   HoldRoll(Clamp(2 * (bank - Bank(plane)) * Time::kStep / plane.ROLL_HD_SPEED, -1, 1));
@@ -76,8 +81,8 @@ void HoldClimb(float degrees) {
   }
 
   // The stick asks for an attitude, on top of those that the bank and a low speed ask for.
-  const Vec3 level_right = HeadingDirection(plane.Owner().Euler().y + 90);
-  const float dropping = Degrees(Dot(plane.thisRigidbody->AngularVelocity(), level_right));
+  // It turns about its own mast, which at a bank also swings the nose down.
+  const float dropping = Turning(plane) * std::tan(Radians(Clamp(Bank(plane), -80, 80)));
   const float rising = 2 * (wanted_nose - nose) + dropping;
   const float attitude = nose + rising * plane.PITCH_EZ_SPEED * Time::kStep;
   const float given = plane.TURN_DECROCHE * std::abs(Bank(plane)) / plane.ROLL_EZ_MAX - 160 * stall;
@@ -86,8 +91,8 @@ void HoldClimb(float degrees) {
 
 void HoldNoseWheel(float heading) {
   const AircraftPhysics& plane = FlownAeroplane();
-  const float turning = Degrees(plane.thisRigidbody->AngularVelocity().y);
-  HoldRoll(Clamp((DeltaAngle(plane.Owner().Euler().y, heading) - 0.15f * turning) / 15, -1, 1));
+  HoldRoll(
+      Clamp((DeltaAngle(plane.Owner().Euler().y, heading) - 0.15f * Turning(plane)) / 15, -1, 1));
 }
 
 void HoldPitch(float deflection) {

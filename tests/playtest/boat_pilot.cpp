@@ -6,10 +6,13 @@
 #include "player/control_manager.h"
 #include "playtest/gamepad.h"
 #include "playtest/runner.h"
+#include "playtest/seen_turning.h"
 #include "vehicles/boat/boat_physics.h"
 
 namespace vandrel {
 namespace {
+
+SeenTurning seen_heading;
 
 const BoatPhysics& Boat() { return FlownBoat(); }
 Vec3 Here() { return Boat().Owner().Position(); }
@@ -50,7 +53,7 @@ void BoatPilot::SteerAt(Vec3 point, float speed) {
   // Backwards, the bow swings the other way.
   const float bearing = speed < 0 ? -off : off;
   const float rate = TurnRate();
-  const float turning = Degrees(boat.thisRigidbody->AngularVelocity().y);
+  const float turning = seen_heading.Look(boat.Owner().Euler().y);
   const float wanted = Clamp(1.5f * bearing, -rate, rate);
   float rudder = (wanted + 0.6f * (wanted - turning)) / rate;
   // From rest the rudder takes most of the push: go straight until it moves.

@@ -4,8 +4,10 @@
 #include "core/utils.h"
 #include "player/control_manager.h"
 #include "playtest/gamepad.h"
+#include "playtest/in_sight.h"
 #include "playtest/road_traffic.h"
 #include "playtest/runner.h"
+#include "playtest/seen_turning.h"
 #include "vehicles/car/car_physics.h"
 
 namespace vandrel {
@@ -41,6 +43,9 @@ constexpr float kLeaving = 0.5f;   ///< cosine: a car headed this far outwards l
 constexpr float kSameWay = 0.87f;  ///< cosine of 30 degrees
 constexpr float kTurnIn = 30;      ///< km/h at the end of a road, to turn off it
 constexpr float kPassed = 8;       ///< metres past the car, and clear, to pull in again
+constexpr float kRoadAhead = 200;  ///< metres of road ahead that it slows for
+
+SeenTurning seen_heading;
 
 const CarPhysics& Car() { return DrivenCar(); }
 Vec3 Here() { return Car().Owner().Position(); }
@@ -52,7 +57,8 @@ float Bearing(Vec3 point) {
   const RigidBody& body = *Car().thisRigidbody;
   const float lag = HandsLag();
   const Vec3 local = Car().Owner().DirectionToLocal(point - Here() - body.Velocity() * lag);
-  return Degrees(std::atan2(local.x, local.z) - body.AngularVelocity().y * lag);
+  const float turning = seen_heading.Look(Car().Owner().Euler().y);
+  return Degrees(std::atan2(local.x, local.z)) - turning * lag;
 }
 
 float Lock(float bearing) { return Clamp(bearing / 22, -1, 1); }
@@ -200,6 +206,7 @@ void CarPilot::DriveAlong(const std::vector<Vec3>& road, const std::vector<float
   const std::vector<size_t> junctions = JunctionsOn(road);
   bool passing = false;  // on the other side of the road, round a car in its own lane
   size_t next = 0;       // the first point not yet passed
+  size_t seen = 0;       // the first point that it has not yet had in sight
   const auto passed = [&](size_t i) {
     const Vec3 along = own[std::min(i + 1, own.size() - 1)] - own[i > 0 ? i - 1 : 0];
     return Dot(Flat(Here() - own[i]), Flat(along)) > 0;
@@ -227,19 +234,23 @@ void CarPilot::DriveAlong(const std::vector<Vec3>& road, const std::vector<float
           }
           if (Car().Owner().Up().y < 0.5f) throw CaseFailure("it rolled over on the road");
 
+          // It goes by as much of the road as it has seen, beyond the point that it has come to.
+          seen = std::max(seen, std::min(next + 2, own.size()));
+          while (seen < own.size() && InSight(road[seen] + kUp)) ++seen;
+
           // Aims at the point of the lane a little way ahead, farther the faster it goes.
           const float reach = 7 + 0.5f * std::abs(Car().Speed);
           size_t aim = next;
-          while (aim + 1 < line.size() && Distance(Flat(line[aim]), Flat(Here())) < reach) ++aim;
+          while (aim + 1 < seen && Distance(Flat(line[aim]), Flat(Here())) < reach) ++aim;
 
           float wanted = kmh;
           float ahead = Distance(Flat(Here()), Flat(own[next]));
-          for (size_t i = next; i < own.size() && ahead < 200; ++i) {
+          for (size_t i = next; i < seen && ahead < kRoadAhead; ++i) {
             const float bend = BendSpeed(own, i, Grip) / 3.6f;
             wanted = std::min(wanted, 3.6f * std::sqrt(bend * bend + 2 * kBraking * ahead));
-            if (i + 1 < own.size()) ahead += Distance(Flat(own[i]), Flat(own[i + 1]));
+            if (i + 1 < seen) ahead += Distance(Flat(own[i]), Flat(own[i + 1]));
           }
-          if (ahead < 200) {
+          if (ahead < kRoadAhead) {
             const float end = kTurnIn / 3.6f;
             wanted = std::min(wanted, 3.6f * std::sqrt(end * end + 2 * kBraking * ahead));
           }

@@ -4,10 +4,39 @@
 #include "player/input/control_settings.h"
 #include "playtest/gamepad.h"
 #include "playtest/runner.h"
+#include "playtest/seen_turning.h"
 #include "vehicles/helicopter/helicopter_physics.h"
 
 namespace vandrel {
 namespace {
+
+SeenTurning seen_heading;
+
+/// How far the helicopter has followed one of its controls, which nothing shows. The pilot reckons
+/// it from what its own hands did and from how fast helicopters follow them.
+class Reckoning {
+ public:
+  /// Brought up to now, with `control` held since the last time.
+  float Follow(float control, float rise, float decay, bool faster_back = false) {
+    constexpr double kLongest = 10;  // seconds: enough for any control to have been followed
+    const double now = Time::Now();
+    if (now < since_) inertia_ = 0;
+    since_ = Clamp(since_, now - kLongest, now);
+    for (; since_ + Time::kStep <= now; since_ += Time::kStep) {
+      const float reversal = faster_back && Sign(inertia_) != Sign(control) ? 2 : 1;
+      inertia_ = std::abs(inertia_) >= std::abs(control)
+                     ? MoveTowards(inertia_, 0, decay * Time::kStep)
+                     : Clamp(inertia_ + control * reversal * rise * Time::kStep, -1, 1);
+    }
+    return inertia_;
+  }
+
+ private:
+  float inertia_ = 0;
+  double since_ = 0;
+};
+
+Reckoning reckoned_slide, reckoned_lift;
 
 const ControlSettings& Curves() { return *Config::MyControlSetting; }
 
@@ -37,7 +66,8 @@ const HelicopterPhysics& FlownHelicopter() {
 
 void HoldNose(float heading) {
   const HelicopterPhysics& heli = FlownHelicopter();
-  const float off = DeltaAngle(heli.Owner().Euler().y, heading) - 0.3f * Degrees(heli.SpeedTurn);
+  const float nose = heli.Owner().Euler().y;
+  const float off = DeltaAngle(nose, heading) - 0.3f * seen_heading.Look(nose);
   const float stick = std::abs(off) < 0.3f ? 0 : 2.2f * Radians(off) / heli.TURN_MAXSPEED;
   Deflect(PadAxis::LeftX, Unshaped(Curves().HELICOPTER_TURN, Clamp(stick, -1, 1)));
 }
@@ -54,7 +84,11 @@ void HoldGroundSpeed(Vec3 velocity) {
   Deflect(PadAxis::LeftY, Unshaped(Curves().HELICOPTER_FORWARD, stick));
 
   const float slide = Clamp((1.2f * wanted.x + 1.5f * lack.x) / heli.STRAFE_ACC, -1, 1);
-  Deflect(PadAxis::RightX, Unshaped(Curves().HELICOPTER_STRAFE, Leading(heli.hStrafe, slide)));
+  const float slid =
+      heli.IsOnGround ? 0 : Shaped(Curves().HELICOPTER_STRAFE, HandsOn(PadAxis::RightX));
+  const float inertia =
+      reckoned_slide.Follow(slid, heli.STRAFE_INERTIE_ACC, heli.STRAFE_INERTIE_ATT);
+  Deflect(PadAxis::RightX, Unshaped(Curves().HELICOPTER_STRAFE, Leading(inertia, slide)));
 }
 
 void HoldVerticalSpeed(float climb, float most) {
@@ -65,8 +99,11 @@ void HoldVerticalSpeed(float climb, float most) {
   // fro.
   const float beyond = std::abs(push) - 13 * heli.SpeedForward01;
   const float wanted = Sign(push) * Clamp(beyond / heli.ALTITUDE_ACC, 0.02f, 1);
+  const float inertia =
+      reckoned_lift.Follow(Shaped(Curves().HELICOPTER_THRUST, HandsOn(PadAxis::RightTrigger)),
+                           heli.ALTITUDE_INERTIE_ACC, heli.ALTITUDE_INERTIE_ATT, true);
   const float lever =
-      Unshaped(Curves().HELICOPTER_THRUST, std::min(Leading(heli.hAltitude, wanted), most));
+      Unshaped(Curves().HELICOPTER_THRUST, std::min(Leading(inertia, wanted), most));
   Deflect(PadAxis::RightTrigger, Clamp01(lever));
   Deflect(PadAxis::LeftTrigger, Clamp01(-lever));
 }

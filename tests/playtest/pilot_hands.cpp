@@ -1,5 +1,6 @@
 #include "playtest/pilot_hands.h"
 
+#include <algorithm>
 #include <array>
 #include <bitset>
 #include <deque>
@@ -136,6 +137,13 @@ class Keyboard {
 
   bool IsDown(Key key) const { return down_[Bit(key)]; }
 
+  float Level(const AxisBinding& binding) const {
+    for (const KeyAxis& axis : axes_) {
+      if (axis.Binding.Name == binding.Name) return axis.Level;
+    }
+    return 0;
+  }
+
  private:
   std::vector<KeyAxis> axes_;
   std::deque<std::pair<double, Wants>> seen_;
@@ -176,10 +184,17 @@ std::optional<Keyboard>& TheKeyboard() {
   return keyboard;
 }
 
+/// Where each stick and trigger was last held, as the game reads it, with a gamepad.
+std::array<float, static_cast<std::size_t>(PadAxis::Count)>& Sticks() {
+  static std::array<float, static_cast<std::size_t>(PadAxis::Count)> sticks{};
+  return sticks;
+}
+
 }  // namespace
 
 void PlayAtKeyboard(bool on) {
   TheWitness() = {};  // each game's clock starts again
+  Sticks() = {};
   if (on) {
     TheKeyboard().emplace();
   } else {
@@ -196,8 +211,24 @@ void Deflect(PadAxis axis, float value) {
     keyboard->Now.Axes.at(static_cast<std::size_t>(axis)) = value;
     return;
   }
+  Sticks().at(static_cast<std::size_t>(axis)) = value;
   const float travel = Lerp(AxisBinding{}.DeadZone, 1, std::abs(value));
   Input::Post(PadAxisEvent{axis, value == 0 ? 0 : Sign(value) * travel});
+}
+
+float HandsOn(PadAxis axis) {
+  for (const AxisBinding& binding : ControlBindings().Axes) {
+    if (std::ranges::none_of(binding.Pad, [&](const auto& pad) { return pad.Source == axis; })) {
+      continue;
+    }
+    if (const auto& keyboard = TheKeyboard()) return keyboard->Level(binding);
+    float level = 0;
+    for (const PadAxisBinding& pad : binding.Pad) {
+      level += Sticks().at(static_cast<std::size_t>(pad.Source)) * pad.Scale;
+    }
+    return Clamp(level, -1, 1);
+  }
+  return 0;
 }
 
 void Hold(const KeyPair& button, bool down) {

@@ -22,6 +22,9 @@ float HandsLag();
 
 /// Holds an axis where the game reads `value`, its dead zone allowed for.
 void Deflect(PadAxis axis, float value);
+/// Where the hands have the game's axis that `axis` feeds, all its keys or sticks together: what
+/// the pilot's own fingers did, which it knows without looking.
+float HandsOn(PadAxis axis);
 void Hold(const KeyPair& button, bool down);
 /// Presses and lets go, running frames until the key is up again.
 void Tap(const KeyPair& button, const std::function<void()>& next_frame);

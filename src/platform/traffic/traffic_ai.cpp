@@ -22,8 +22,10 @@ constexpr float kOncomingWidth = 1.2f;  ///< for a car that comes the other way
 constexpr float kOncoming = -0.85f;     ///< cosine of the angle between headings, about 150°
 constexpr float kRoadHeight = 4;        ///< metres above or below its way that are on the road
 constexpr float kOtherOncomingWidth = 2;  ///< for one that keeps to no lane: two half widths
-constexpr float kOtherLength = 5;   ///< metres, taken for a road user that is none of the cars
-constexpr float kJunctionWait = 5;  ///< metres short of a lane's end where cars wait their turn
+constexpr float kOtherLength = 5;  ///< metres, taken for a road user that is none of the cars
+/// Metres short of a lane's end where the front of a car that waits its turn stands, whatever
+/// its length: a lorry's nose is kept as far out of the junction as a saloon's.
+constexpr float kJunctionWait = 2.75f;
 /// Metres from a junction's middle within which another road user holds it: room for one that
 /// waits at its edge to come out.
 constexpr float kOtherJunctionRoom = 16;
@@ -137,26 +139,31 @@ void TrafficAI::FindLeader(const TrafficNavigation& nav) {
 
   const Object& self = Owner();
   const Vec3 here = self.Position(), forward = self.Forward();
-  const auto look_at = [&](Vec3 there, Vec3 heading, float length, float speed, float passing) {
-    if (Distance(here, there) > reach + kSampleStep || Dot(there - here, forward) <= 0) return;
-    const float lengths = (BodyLength + length) / 2;
+  const auto look_at = [&](Vec3 middle, Vec3 heading, float length, float speed, float passing) {
     const auto follow = [&](float gap) {
       if (gap < gap_) gap_ = gap, leader_speed_ = speed;
     };
-    for (size_t k = 0; k < way.size(); ++k) {
-      const Vec3 off = there - way[k];
-      if (std::abs(off.y) > kRoadHeight || Length(ProjectOnPlane(off, kUp)) > kLaneHalfWidth)
-        continue;
-      follow(kSampleStep * static_cast<float>(k) - lengths);
-      break;
-    }
-    // Whatever its way, a car right in front is not to be run into: one that cuts a corner, or
-    // stands where another's way crosses a junction. One coming the other way is passed.
-    const Vec3 seen = self.DirectionToLocal(there - here);
     const bool oncoming = Dot(heading, forward) < kOncoming;
-    if (std::abs(seen.y) < kRoadHeight && seen.z < kGuardReach + speed_ + lengths &&
-        std::abs(seen.x) < (oncoming ? passing : kGuardWidth))
-      follow(seen.z - lengths);
+    // Its middle, with half its length to its bumper, and its ends: a long one that turns or
+    // stands askew can have its tail or its nose in the way while its middle is beside it.
+    for (const float along : {0.0f, -length / 2, length / 2}) {
+      const Vec3 there = middle + heading * along;
+      if (Distance(here, there) > reach + kSampleStep || Dot(there - here, forward) <= 0) continue;
+      const float lengths = BodyLength / 2 + (along == 0 ? length / 2 : 0);
+      for (size_t k = 0; k < way.size(); ++k) {
+        const Vec3 off = there - way[k];
+        if (std::abs(off.y) > kRoadHeight || Length(ProjectOnPlane(off, kUp)) > kLaneHalfWidth)
+          continue;
+        follow(kSampleStep * static_cast<float>(k) - lengths);
+        break;
+      }
+      // Whatever its way, a car right in front is not to be run into: one that cuts a corner, or
+      // stands where another's way crosses a junction. One coming the other way is passed.
+      const Vec3 seen = self.DirectionToLocal(there - here);
+      if (std::abs(seen.y) < kRoadHeight && seen.z < kGuardReach + speed_ + lengths &&
+          std::abs(seen.x) < (oncoming ? passing : kGuardWidth))
+        follow(seen.z - lengths);
+    }
   };
   for (const Ref<TrafficAI>& other : spawner_->OnRoad()) {
     if (!other || other.Get() == this) continue;
@@ -195,8 +202,9 @@ float TrafficAI::JunctionSpeed(const TrafficNavigation& nav) {
   const int junction = (*nav.Lanes)[nav.Lane()].Junction;
   if (junction < 0 || to_end > kJunctionReach) return kInfinity;
   if (claimed_ == junction && claimed_lane_ == nav.Lane()) return kInfinity;
+  const float wait = StopWithin(to_end - kJunctionWait - BodyLength / 2, Braking);
   // A vehicle of the other road users in the junction, or waiting at its edge, goes first.
-  if (OtherInJunction(nav, junction)) return StopWithin(to_end - kJunctionWait, Braking);
+  if (OtherInJunction(nav, junction)) return wait;
   // Only the first in the queue asks, or the one behind could take the turn of the one in front.
   if (gap_ > to_end && (!spawner_ || spawner_->Claim(junction, *this))) {
     if (claimed_ != junction) LetGo();
@@ -204,7 +212,7 @@ float TrafficAI::JunctionSpeed(const TrafficNavigation& nav) {
     claimed_lane_ = nav.Lane();
     return kInfinity;
   }
-  return StopWithin(to_end - kJunctionWait, Braking);
+  return wait;
 }
 
 }  // namespace vandrel

@@ -24,16 +24,23 @@ void TrafficNavigation::ChooseNext() {
 void TrafficNavigation::Follow(Vec3 position) {
   if (!IsPlaced()) return;
   const TrafficLanes& lanes = *Lanes;
-  along_ = lanes.Nearest(lane_, position, along_ - kSearchBehind, along_ + kSearchAhead);
-  off_lane_ = Distance(lanes.PointAt(lane_, along_), position);
-
   const float length = lanes.LengthOf(lane_);
+  along_ = lanes.Nearest(lane_, position, std::min(along_, length) - kSearchBehind,
+                         along_ + kSearchAhead);
+  off_lane_ = Distance(lanes.PointAt(lane_, along_), position);
   if (next_ < 0 || along_ < length - 0.5f) return;
-  // Across the junction once nearer to the next lane's start than to this one's end.
+  // Past the end the car is on the straight way across to the next lane's start, and measured
+  // along it, so that what it steers for stays ahead of it all the way over.
   const Vec3 end = lanes.PointAt(lane_, length), start = lanes.PointAt(next_, 0);
-  if (Distance(position, start) > Distance(position, end)) return;
+  const float across = Distance(end, start);
+  const float over = across > 0 ? Clamp01(Dot(position - end, start - end) / (across * across)) : 1;
+  along_ = length + over * across;
+  off_lane_ = Distance(Lerp(end, start, over), position);
+  // On the next lane once it is as near to it as to the way across.
+  const float on_next = lanes.Nearest(next_, position, 0, kSearchAhead);
+  if (Distance(lanes.PointAt(next_, on_next), position) > off_lane_) return;
   lane_ = next_;
-  along_ = lanes.Nearest(lane_, position, 0, kSearchAhead);
+  along_ = on_next;
   off_lane_ = Distance(lanes.PointAt(lane_, along_), position);
   SpeedLimit = lanes[lane_].SpeedLimit;
   ChooseNext();

@@ -19,10 +19,12 @@ class TrafficNavigation : public Component {
 
   int Lane() const { return lane_; }
   int NextLane() const { return next_; }
+  /// Metres from the lane's start; beyond its length on the way across to the next lane.
   float Along() const { return along_; }
-  /// Metres from the car's place on its lane to that lane's end.
+  /// Metres from the car's place on its lane to that lane's end; below 0 on the way across.
   float ToLaneEnd() const { return Lanes->LengthOf(lane_) - along_; }
-  /// Metres between the car and its place on the lane, when it last moved on.
+  /// Metres between the car and its place on the lane, or on the way across, when it last moved
+  /// on.
   float OffLane() const { return off_lane_; }
 
   /// Moves the car's place on with the car, onto the next lane once it is across to it.

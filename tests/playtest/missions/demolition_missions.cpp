@@ -64,7 +64,13 @@ void StopTheGangsters(MissionRun& run) {
             prey = car.Get();
           }
         }
-        if (!prey) return trigger.Work(false);
+        if (!prey) {
+          // All are stopped: it hovers while it waits for the word to land.
+          HoldNose(FlownHelicopter().Owner().Euler().y);
+          HoldGroundSpeed(kZero);
+          HoldVerticalSpeed(0);
+          return trigger.Work(false);
+        }
         const Vec3 car = prey->Owner().Position();
         const Vec3 velocity = prey->Owner().Get<RigidBody>()->Velocity();
         const Vec3 along = Length(Utils::ProjectXZ(velocity)) > 3
@@ -98,6 +104,8 @@ void ShootDownTheAircraft(MissionRun& run) {
   Trigger trigger;
   std::optional<double> damaged;
   bool photographed = false;
+  double last_look = 0;  // game seconds
+  float last_off = 0;    // metres that the sight passed above the aircraft then
   pilot.Until(
       "chasing the aircraft", 150, [] { return IsSentToLand(); },
       [&] {
@@ -120,8 +128,17 @@ void ShootDownTheAircraft(MissionRun& run) {
         station.y = Here().y + 2.5f * off.y;
         HelicopterPilot::SteerToHover(station, {.Clearance = 10, .Facing = Heading(aim - Here())},
                                       velocity);
+        // The sight sweeps up and down across it, so it fires for where the sight will be when
+        // the thumb comes down.
+        const double now = Time::Now();
+        const float sweep = last_look > 0 && now > last_look
+                                ? (off.y - last_off) / static_cast<float>(now - last_look)
+                                : 0;
+        last_look = now;
+        last_off = off.y;
+        const float soon = off.y + sweep * HandsLag();
         const bool ordered = Config::MyControl->goActionHeliFire->IsActive();
-        const bool lined_up = std::abs(off.y) < 0.8f && Length(Utils::ProjectXZ(off)) < 2.5f;
+        const bool lined_up = std::abs(soon) < 0.8f && Length(Utils::ProjectXZ(off)) < 2.5f;
         trigger.Work(ordered && !Object::Find("Rocket") && range < 130 && lined_up);
 
         // The aircraft trailing smoke after its second hit.

@@ -2,14 +2,13 @@
 
 #include "content/island/island.h"
 #include "content/missions/spots.h"
+#include "core/layers.h"
 #include "core/utils.h"
-#include "missions/actors/boat_ai.h"
-#include "missions/blocks/race_course.h"
 #include "missions/blocks/rings.h"
 #include "missions/scripts/checkpoint_car.h"
-#include "missions/scripts/race_boat.h"
 #include "missions/scripts/race_main.h"
 #include "missions/scripts/tutorial_boat.h"
+#include "platform/physics/physics.h"
 #include "playtest/boat_pilot.h"
 #include "playtest/car_pilot.h"
 #include "playtest/missions/plans.h"
@@ -39,6 +38,28 @@ Vec3 OnTheLine(Vec3 here, Vec3 mark, Vec3 axis) {
   return mark + axis * (along + std::max(15.0f, 0.5f * std::abs(along)));
 }
 
+/// The point to steer at for `aim`: itself while the way there looks clear, or else the nearest
+/// way round whatever is seen in it, a buoy, a boat or the shore.
+Vec3 ClearWayTo(Vec3 aim) {
+  constexpr float kWatched = 60;  // metres ahead
+  constexpr float kBeam = 3;      // metres each side of the middle of the hull, and to spare
+  const LayerMask solids =
+      ~MaskOf(WaterLayer, PlayerVehicleLayer, PlayerCharacterLayer, SlungToolLayer);
+  const Vec3 way = Utils::ProjectXZ(aim - BoatAt());
+  const float range = std::min(Length(way) - kBeam, kWatched);
+  if (range <= 0) return aim;
+  for (float off = 0; off <= 60; off += 5) {
+    for (const float side : {1.0f, -1.0f}) {
+      const Vec3 ahead = AngleAxis(side * off, kUp) * Normalized(way);
+      if (!Physics::SphereCast(BoatAt() + kUp * 0.5f, kBeam, ahead, range, solids,
+                               Triggers::Skip)) {
+        return off == 0 ? aim : BoatAt() + ahead * range;
+      }
+    }
+  }
+  return aim;
+}
+
 /// Through a ring along its axis, or through a bonus star on the line that it is first seen on.
 void SailThrough(BoatPilot& pilot, Object& mark, float speed) {
   const Ref<Object> held = mark;
@@ -51,7 +72,7 @@ void SailThrough(BoatPilot& pilot, Object& mark, float speed) {
       [&] {
         // Once past it, it comes back round through its middle.
         const bool past = Dot(BoatAt() - centre, axis) > 3;
-        BoatPilot::SteerAt(past ? centre : OnTheLine(BoatAt(), centre, axis), speed);
+        BoatPilot::SteerAt(ClearWayTo(past ? centre : OnTheLine(BoatAt(), centre, axis)), speed);
       });
 }
 
@@ -154,27 +175,28 @@ void RaceTheCars(MissionRun& run) {
   pilot.DriveAlong(line, std::vector<float>(line.size(), lane), 200);
 }
 
-/// Along the waypoints, through each ring as it comes.
+/// Through each ring as it is lit, and on over the line that the map leads to.
 void RaceTheBoats(MissionRun& run) {
-  const auto& race = run.Script<RaceBoat>();
   auto pilot = run.Hire<BoatPilot>();
   ShootTheCountdown(run);
   run.Play.Await("the start", 15, MissionRun::CountdownSaysGo);
   const float speed = FlownBoat().currentMaxVelocity;
-  for (const Ref<Object>& waypoint : race.AllWaypoints) {
-    Object* ring = run.LitRing();
-    if (ring && Distance(ring->Position(), waypoint->Position()) < 70 &&
-        !HasPassed(*waypoint, ring->Position())) {
-      SailThrough(pilot, *ring, speed);
-    }
-    pilot.SailTo(waypoint->Position(), speed, 15);
+  while (Object* ring = run.LitRing()) {
+    if (run.IsOver()) return;
+    SailThrough(pilot, *ring, speed);
   }
-  pilot.SailTo(race.AllWaypoints.back()->WorldPose().Point({0, 0, 40}), speed, 10);
+  const Object* finish = MissionRun::MapLeadsTo();
+  if (!finish) throw CaseFailure("the map leads nowhere after the last ring");
+  const Vec3 line = finish->Position(), on = Normalized(Utils::ProjectXZ(line - BoatAt()));
+  pilot.SailTo(line + on * 40.0f, speed, 10);
 }
 
 void SkipTheFirstGate(MissionRun& run) {
   auto pilot = run.Hire<BoatPilot>();
   run.Play.Await("the start", 15, MissionRun::CountdownSaysGo);
+  // Wide of the lit ring, and on through the one after it.
+  const Object& first = *run.LitRing();
+  pilot.SailTo(first.Position() + first.Right() * 30.0f, 15, 10);
   SailThrough(pilot, run.Script().FirstCheck->nextCheck->Owner(), 15);
 }
 

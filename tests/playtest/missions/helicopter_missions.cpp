@@ -3,7 +3,6 @@
 #include "content/player/controls/control_keys.h"
 #include "missions/actors/aimant.h"
 #include "missions/actors/bucket.h"
-#include "missions/actors/bucket_aircraft.h"
 #include "missions/actors/canadair_fire.h"
 #include "missions/blocks/rings.h"
 #include "missions/scripts/canadair_aircraft.h"
@@ -201,10 +200,16 @@ void LiftContainer(MissionRun& run) {
 
 Vec3 PlaneHere() { return FlownAeroplane().Owner().Position(); }
 
+/// Whether the drop button on screen is lit, as it is while the water pours.
+bool DropLooksOn() {
+  const CtrlButton& drop = *Config::MyControl->goActionAircraftBT;
+  const std::optional<Plate>& shown = drop.Owner().Need<Image>().Source.Back;
+  return shown && drop.textureOn.Back && shown->Fill == drop.textureOn.Back->Fill;
+}
+
 /// Passes low over the fire zone, to and fro, with the water on while the tank is over it.
 void BombFire(MissionRun& run, AeroplanePilot& pilot) {
   const auto& script = run.Script<CanadairAircraft>();
-  const BucketAircraft& tank = *script.myBucket;
   const Vec3 fire = script.DestinationPos1->Position();
   const Vec3 across = Normalized(Utils::ProjectXZ(fire - PlaneHere()));
   Vec3 from = fire - across * 450.0f + kUp * 45.0f, to = fire + across * 450.0f + kUp * 45.0f;
@@ -226,7 +231,7 @@ void BombFire(MissionRun& run, AeroplanePilot& pilot) {
     pilot.Until(
         "dropping water", 30, [&] { return !MissionRun::IsOkLit() || out(); },
         [&] { AeroplanePilot::SteerAlong(from, to, low); });
-    if (tank.isEjectWater) pilot.Tap(keys::kAeroplaneAction);
+    if (DropLooksOn()) pilot.Tap(keys::kAeroplaneAction);
     pilot.FlyAlong(from, to, low);
     std::swap(from, to);
   }
