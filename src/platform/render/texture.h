@@ -34,6 +34,10 @@ class Texture {
   /// For a picture that nothing reads again: once it is drawn, only the driver keeps it.
   bool ForgetsPixels = false;
 
+  /// For a picture that is white throughout, so that its alpha alone is drawn with: the driver
+  /// keeps that in a quarter of the memory.
+  bool OnlyAlpha = false;
+
   const Picture& Pixels() const { return pixels_; }
   /// Still known once the pixels are forgotten: a sprite's rectangle is measured in texels.
   Int2 Size() const { return forgotten_ ? forgotten_size_ : pixels_.Size(); }

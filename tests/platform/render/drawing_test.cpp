@@ -106,6 +106,22 @@ TEST_F(Drawing, FinePatternsBlendTheirColoursOnEverySize) {
   EXPECT_THAT(ColorAt({0, 0, 3}), LooksLike(Color{0.5f, 0, 0.5f}));
 }
 
+TEST_F(Drawing, AWhitePictureKeptAsItsAlphaShowsWhiteWhereverItCovers) {
+  // Three wide, so that its rows of one byte each are no multiple of four.
+  Picture mask(3, 2, kWhite.WithAlpha(0));
+  mask.At(0, 0) = mask.At(1, 1) = kWhite;
+  const SharedTexture pattern = MakeTexture(mask, TextureWrap::Clamp, TextureFilter::Nearest);
+  pattern->OnlyAlpha = true;
+  Show(Panel(kRight * 3.0f, kUp * 3.0f), {0, 0, 4}, Plain(kRed));
+  Show(Panel(), {0, 0, 3},
+       {.Tint = kGreen, .Pattern = pattern, .Blending = Blend::Alpha, .Lit = false});
+  for (const auto& [place, shown] :
+       {std::pair(Vec3(-0.67f, -0.5f, 3), kGreen), std::pair(Vec3(0, -0.5f, 3), kRed),
+        std::pair(Vec3(0, 0.5f, 3), kGreen), std::pair(Vec3(0.67f, 0.5f, 3), kRed)}) {
+    EXPECT_THAT(ColorAt(place), LooksLike(shown)) << place.x << ", " << place.y;
+  }
+}
+
 TEST_F(Drawing, LayersAreCulledByMaskAndDistance) {
   const Vec3 place(60, 0, 90);  // 90 m deep, and over 100 m away
   Show(Panel(kRight * 5.0f, kUp * 5.0f), place, Plain(kRed)).Owner().SetLayer(13);

@@ -1,5 +1,7 @@
 #include "platform/render/gl/gpu_store.h"
 
+#include <vector>
+
 #include "platform/render/packed_vertex.h"
 
 namespace vandrel {
@@ -7,6 +9,30 @@ namespace {
 
 /// From EXT_texture_filter_anisotropic.
 constexpr GLenum kMaxAnisotropy = 0x84FE;
+
+/// One level of a texture. Of a picture that is white throughout, only the alpha is sent, which
+/// the driver keeps in a quarter of the memory; the swizzle reads it back as white.
+void SendLevel(GLint index, const Picture& level, bool only_alpha) {
+  if (!only_alpha) {
+    glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.Width(), level.Height(), 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, level.Pixels().data());
+    return;
+  }
+  std::vector<uint8_t> alpha;
+  alpha.reserve(level.Pixels().size());
+  for (const PackedColor pixel : level.Pixels()) alpha.push_back(pixel.A);
+  glTexImage2D(GL_TEXTURE_2D, index, GL_R8, level.Width(), level.Height(), 0, GL_RED,
+               GL_UNSIGNED_BYTE, alpha.data());
+}
+
+void SetSwizzle(bool only_alpha) {
+  const GLint all[] = {GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA},
+              white[] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+  const GLenum channels[] = {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B,
+                             GL_TEXTURE_SWIZZLE_A};
+  for (int channel = 0; channel < 4; ++channel)
+    glTexParameteri(GL_TEXTURE_2D, channels[channel], (only_alpha ? white : all)[channel]);
+}
 
 }  // namespace
 
@@ -23,7 +49,10 @@ GpuMesh::GpuMesh() {
 GpuStore::GpuStore(GraphicsTier tier)
     : tier_(tier),
       filters_anisotropically_(tier != GraphicsTier::Lowest &&
-                               HasExtension("GL_EXT_texture_filter_anisotropic")) {}
+                               HasExtension("GL_EXT_texture_filter_anisotropic")) {
+  // Rows of a single channel are as long as the picture is wide.
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+}
 
 void GpuStore::Bind(const SharedMesh& mesh) {
   MeshEntry& entry = meshes_[mesh.get()];
@@ -59,13 +88,13 @@ void GpuStore::Upload(const Texture& texture) const {
   const Picture* level = &texture.Pixels();
   Picture smaller;
   for (GLint index = 0;; ++index) {
-    glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level->Width(), level->Height(), 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, level->Pixels().data());
+    SendLevel(index, *level, texture.OnlyAlpha);
     if (!mipmapped || level->Size() == Int2(1)) break;
     smaller = level->Halved();
     level = &smaller;
   }
 
+  SetSwizzle(texture.OnlyAlpha);
   const GLint wrap = texture.Wrap() == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
