@@ -7,7 +7,7 @@
 #include "player/widgets/throttles.h"
 #include "playtest/gamepad.h"
 #include "playtest/runner.h"
-#include "playtest/seen_turning.h"
+#include "playtest/seen_motion.h"
 #include "vehicles/aircraft/aircraft_physics.h"
 
 namespace vandrel {
@@ -16,6 +16,7 @@ namespace {
 constexpr float kBestAerobaticBank = 40;  ///< degrees
 
 SeenTurning seen_heading;
+SeenMotion seen_motion;
 
 /// Degrees a second, right positive.
 float Turning(const AircraftPhysics& plane) { return seen_heading.Look(plane.Owner().Euler().y); }
@@ -28,6 +29,12 @@ void HoldRoll(float deflection) {
 float Bank(const AircraftPhysics& plane) { return -Utils::Angle180(plane.Owner().Euler().z); }
 
 float Elevation(Vec3 direction) { return 90 - Angle(kUp, direction); }
+
+/// Metres a second. Before it has seen the aeroplane move, it goes by the nose and the speed shown.
+Vec3 Track(const AircraftPhysics& plane) {
+  const Vec3 seen = Motion(seen_motion, plane.Owner().Position(), plane.thisRigidbody->Velocity());
+  return seen == kZero ? plane.Owner().Forward() * plane.Speed : seen;
+}
 
 float Authority(const AircraftPhysics& plane) {
   return std::max(plane.ALLCONTROL_SPEED_CURVE.Evaluate(plane.Speed01), 0.1f);
@@ -59,8 +66,7 @@ float SteepestClimb(const AircraftPhysics& plane) {
 void HoldTrack(float heading) {
   const AircraftPhysics& plane = FlownAeroplane();
   // The track trails the nose, so it steers by something between them.
-  const float track =
-      LerpAngle(Heading(plane.thisRigidbody->Velocity()), plane.Owner().Euler().y, 0.6f);
+  const float track = LerpAngle(Heading(Track(plane)), plane.Owner().Euler().y, 0.6f);
   const float off = DeltaAngle(track, heading);
   if (plane.EasyPitch) {
     return HoldRoll(Clamp((1.8f * off - 0.5f * Turning(plane)) / FullTurnRate(plane), -1, 1));
@@ -72,7 +78,7 @@ void HoldTrack(float heading) {
 void HoldClimb(float degrees) {
   const AircraftPhysics& plane = FlownAeroplane();
   const float nose = Elevation(plane.Owner().Forward());
-  const float wanted_nose = degrees + 0.8f * (degrees - Elevation(plane.thisRigidbody->Velocity()));
+  const float wanted_nose = degrees + 0.8f * (degrees - Elevation(Track(plane)));
   const float stall = plane.THRUST_DECROCHE_CURVE.Evaluate(plane.Speed01);
   if (!plane.EasyPitch) {
     const float per_step =

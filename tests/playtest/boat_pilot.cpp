@@ -6,18 +6,25 @@
 #include "player/control_manager.h"
 #include "playtest/gamepad.h"
 #include "playtest/runner.h"
-#include "playtest/seen_turning.h"
+#include "playtest/seen_motion.h"
 #include "vehicles/boat/boat_physics.h"
 
 namespace vandrel {
 namespace {
 
 SeenTurning seen_heading;
+SeenMotion seen_motion;
 
 const BoatPhysics& Boat() { return FlownBoat(); }
 Vec3 Here() { return Boat().Owner().Position(); }
 Vec3 WayTo(Vec3 point) { return Utils::ProjectXZ(point - Here()); }
-float Ahead() { return Boat().Owner().DirectionToLocal(Boat().thisRigidbody->Velocity()).z; }
+/// Metres a second that it makes ahead. At the keyboard, the HUD shows how fast, and the view which
+/// way.
+float Ahead() {
+  const Vec3 motion = Motion(seen_motion, Here(), Boat().thisRigidbody->Velocity());
+  const float ahead = Boat().Owner().DirectionToLocal(motion).z;
+  return PlaysAtKeyboard() ? std::copysign(Boat().Speed, ahead) : ahead;
+}
 
 /// Degrees a second that it turns at full rudder under way.
 float TurnRate() { return DesignOf(static_cast<Config::BoatEnum>(Boat().Id)).TurnRate; }

@@ -7,7 +7,7 @@
 #include "playtest/in_sight.h"
 #include "playtest/road_traffic.h"
 #include "playtest/runner.h"
-#include "playtest/seen_turning.h"
+#include "playtest/seen_motion.h"
 #include "vehicles/car/car_physics.h"
 
 namespace vandrel {
@@ -46,6 +46,7 @@ constexpr float kPassed = 8;       ///< metres past the car, and clear, to pull 
 constexpr float kRoadAhead = 200;  ///< metres of road ahead that it slows for
 
 SeenTurning seen_heading;
+SeenMotion seen_motion;
 
 const CarPhysics& Car() { return DrivenCar(); }
 Vec3 Here() { return Car().Owner().Position(); }
@@ -54,9 +55,9 @@ Vec2 Flat(Vec3 v) { return {v.x, v.z}; }
 
 /// Degrees from the nose to a point, right positive, by the time that the hands act on it.
 float Bearing(Vec3 point) {
-  const RigidBody& body = *Car().thisRigidbody;
   const float lag = HandsLag();
-  const Vec3 local = Car().Owner().DirectionToLocal(point - Here() - body.Velocity() * lag);
+  const Vec3 motion = Motion(seen_motion, Here(), Car().thisRigidbody->Velocity());
+  const Vec3 local = Car().Owner().DirectionToLocal(point - Here() - motion * lag);
   const float turning = seen_heading.Look(Car().Owner().Euler().y);
   return Degrees(std::atan2(local.x, local.z)) - turning * lag;
 }

@@ -8,12 +8,15 @@
 #include "player/control_manager.h"
 #include "playtest/pilot_hands.h"
 #include "playtest/runner.h"
+#include "playtest/seen_motion.h"
 
 namespace vandrel {
 
 using enum Character::StatusEnum;
 
 namespace {
+
+SeenMotion seen_motion;
 
 const Object& Body() { return Config::MyCharacter->Owner(); }
 Vec3 WayTo(Vec3 point) { return Utils::ProjectXZ(point - Body().Position()); }
@@ -108,12 +111,17 @@ void FootPilot::SteerGliderAt(Vec3 point) {
   const Character& glider = *Config::MyCharacter;
   const Vec3 way = WayTo(point);
   const float off = DeltaAngle(Body().Euler().y, Heading(way));
+  const Vec3 velocity = glider.body->Velocity();
+  // With a gamepad, the sinking as the character measured it.
+  const Vec3 motion =
+      Motion(seen_motion, Body().Position(), {velocity.x, glider.SpeedAltitude, velocity.z});
   const float seconds_left =
-      std::max(Body().Position().y - point.y, 1.0f) / std::max(-glider.SpeedAltitude, 1.0f);
+      std::max(Body().Position().y - point.y, 1.0f) / std::max(-motion.y, 1.0f);
 
   // The canopy is slow to change its pace, so it asks for more than the change that it needs.
   const float needed = Length(way) * std::cos(Radians(off)) / seconds_left;
-  const float wanted = needed + 2 * (needed - Dot(glider.body->Velocity(), Body().Forward()));
+  const float wanted =
+      needed + 2 * (needed - Dot(PlaysAtKeyboard() ? motion : velocity, Body().Forward()));
   const Vec2 cruise = glider.GLIDER_MAXSPEED_FWD;
   const float push = wanted > cruise.x / 2
                          ? InverseLerp(cruise.x, cruise.y, wanted) / 2

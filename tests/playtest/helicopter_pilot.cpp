@@ -16,9 +16,7 @@ Vec3 Here() { return Heli().Owner().Position(); }
 Vec3 WayTo(Vec3 point) { return Utils::ProjectXZ(point - Here()); }
 /// Its height by the time that the hands act, as far as it is sinking: an overshoot there meets the
 /// ground.
-float HeightSoon() {
-  return Here().y + std::min(Heli().thisRigidbody->Velocity().y, 0.0f) * HandsLag();
-}
+float HeightSoon() { return Here().y + std::min(HelicopterMotion().y, 0.0f) * HandsLag(); }
 
 /// Generous, for timeouts.
 float SecondsTo(Vec3 point, HoverStyle style) {

@@ -4,13 +4,14 @@
 #include "player/input/control_settings.h"
 #include "playtest/gamepad.h"
 #include "playtest/runner.h"
-#include "playtest/seen_turning.h"
+#include "playtest/seen_motion.h"
 #include "vehicles/helicopter/helicopter_physics.h"
 
 namespace vandrel {
 namespace {
 
 SeenTurning seen_heading;
+SeenMotion seen_motion;
 
 /// How far the helicopter has followed one of its controls, which nothing shows. The pilot reckons
 /// it from what its own hands did and from how fast helicopters follow them.
@@ -64,6 +65,13 @@ const HelicopterPhysics& FlownHelicopter() {
   return *heli;
 }
 
+Vec3 HelicopterMotion() {
+  const HelicopterPhysics& heli = FlownHelicopter();
+  const Vec3 velocity = heli.thisRigidbody->Velocity();
+  // With a gamepad, the climb as the helicopter measured it.
+  return Motion(seen_motion, heli.Owner().Position(), {velocity.x, heli.SpeedAltitude, velocity.z});
+}
+
 void HoldNose(float heading) {
   const HelicopterPhysics& heli = FlownHelicopter();
   const float nose = heli.Owner().Euler().y;
@@ -76,7 +84,7 @@ void HoldGroundSpeed(Vec3 velocity) {
   const HelicopterPhysics& heli = FlownHelicopter();
   const Quat unturn = AngleAxis(-heli.Owner().Euler().y, kUp);
   const Vec3 wanted = unturn * velocity;
-  const Vec3 lack = wanted - unturn * heli.thisRigidbody->Velocity();
+  const Vec3 lack = wanted - unturn * HelicopterMotion();
 
   // The drag steps up from three tenths of the stick.
   float stick = StickFor(heli, 1.2f * wanted.z + 1.5f * lack.z);
@@ -93,7 +101,7 @@ void HoldGroundSpeed(Vec3 velocity) {
 
 void HoldVerticalSpeed(float climb, float most) {
   const HelicopterPhysics& heli = FlownHelicopter();
-  const float push = heli.thisRigidbody->Drag * climb + 3 * (climb - heli.SpeedAltitude) +
+  const float push = heli.thisRigidbody->Drag * climb + 3 * (climb - HelicopterMotion().y) +
                      Physics::kGravity - heli.SpeedEngine * heli.Owner().Up().y;
   // Speed adds a push of its own on the lever's side, so less than that is had by working it to and
   // fro.

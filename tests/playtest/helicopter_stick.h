@@ -11,6 +11,8 @@ class HelicopterPhysics;
 
 /// Throws a CaseFailure when the player is not in one.
 const HelicopterPhysics& FlownHelicopter();
+/// Metres a second, as the pilot has seen it move.
+Vec3 HelicopterMotion();
 
 /// Turns its nose to a heading.
 void HoldNose(float heading);

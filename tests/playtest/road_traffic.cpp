@@ -1,8 +1,11 @@
 #include "playtest/road_traffic.h"
 
+#include <unordered_map>
+
 #include "platform/scene.h"
 #include "platform/traffic/traffic_ai.h"
 #include "platform/traffic/traffic_spawner.h"
+#include "playtest/seen_motion.h"
 
 namespace vandrel {
 namespace {
@@ -13,6 +16,9 @@ constexpr float kCrossing = 0.7f;  ///< cosine: a car headed further from the li
 
 Vec2 Flat(Vec3 v) { return {v.x, v.z}; }
 
+/// The cars of the traffic that a driver has been watching.
+std::unordered_map<const TrafficAI*, SeenMotion> watched;
+
 }  // namespace
 
 std::vector<OtherCar> TrafficNear(Vec3 point, float reach) {
@@ -20,13 +26,17 @@ std::vector<OtherCar> TrafficNear(Vec3 point, float reach) {
   const Object* container = Object::Find("TrafficCarsContainer");
   const TrafficSpawner* spawner = container ? container->Get<TrafficSpawner>() : nullptr;
   if (!spawner || !container->IsActive()) return cars;
+  std::unordered_map<const TrafficAI*, SeenMotion> still_watched;
   for (const Ref<TrafficAI>& car : spawner->OnRoad()) {
     if (!car) continue;
     const Object& body = car->Owner();
     if (Distance(Flat(body.Position()), Flat(point)) > reach) continue;
-    cars.push_back({body.Position(), body.Forward() * car->Speed(), car->BodyLength,
-                    car->Crashed || car->Speed() < kStanding});
+    SeenMotion& seen = still_watched[car.Get()] = std::move(watched[car.Get()]);
+    const float speed = Pace(seen, body.Position(), car->Speed());
+    cars.push_back({body.Position(), body.Forward() * speed, car->BodyLength,
+                    car->Crashed || speed < kStanding});
   }
+  watched = std::move(still_watched);
   return cars;
 }
 

@@ -15,6 +15,7 @@
 #include "playtest/helicopter_stick.h"
 #include "playtest/missions/plans.h"
 #include "playtest/pilot_hands.h"
+#include "playtest/seen_motion.h"
 #include "vehicles/helicopter/helicopter_physics.h"
 #include "vehicles/weapons/weapon_system.h"
 
@@ -53,6 +54,8 @@ void StopTheGangsters(MissionRun& run) {
   Trigger trigger;
   bool photographed = false;
   std::optional<double> fired;
+  const DemolitionHeliCarsOne* watched = nullptr;
+  SeenMotion seen_prey;
   pilot.Until(
       "hunting the cars", 150, [] { return IsSentToLand(); },
       [&] {
@@ -72,7 +75,9 @@ void StopTheGangsters(MissionRun& run) {
           return trigger.Work(false);
         }
         const Vec3 car = prey->Owner().Position();
-        const Vec3 velocity = prey->Owner().Get<RigidBody>()->Velocity();
+        if (prey != watched) seen_prey = {};
+        watched = prey;
+        const Vec3 velocity = Motion(seen_prey, car, prey->Owner().Get<RigidBody>()->Velocity());
         const Vec3 along = Length(Utils::ProjectXZ(velocity)) > 3
                                ? Normalized(Utils::ProjectXZ(velocity))
                                : Normalized(Utils::ProjectXZ(car - Here()));

@@ -17,7 +17,9 @@
 #include "playtest/missions/aeroplane_legs.h"
 #include "playtest/missions/helicopter_legs.h"
 #include "playtest/missions/plans.h"
+#include "playtest/pilot_hands.h"
 #include "playtest/runner.h"
+#include "playtest/seen_motion.h"
 #include "vehicles/helicopter/helicopter_physics.h"
 
 namespace vandrel {
@@ -72,11 +74,15 @@ void BailOutOntoThePad(MissionRun& run) {
 float SettleTool(HelicopterPilot& pilot, const Object& tool) {
   const Vec3 spot = Here();
   const RigidBody& body = *tool.Get<RigidBody>();
+  SeenMotion seen_tool;
+  const double since = Time::Now();
   pilot.Until(
       "letting the tool settle", 60,
       [&] {
-        return Length(Utils::ProjectXZ(tool.Position() - Here())) < 1.5f &&
-               Length(body.Velocity()) < 1.5f;
+        // The first looks at it cannot tell whether it swings.
+        const bool watched = Time::Now() >= since + HandsLag();
+        const float speed = Length(Motion(seen_tool, tool.Position(), body.Velocity()));
+        return watched && Length(Utils::ProjectXZ(tool.Position() - Here())) < 1.5f && speed < 1.5f;
       },
       [&] { HelicopterPilot::SteerToHover(spot); });
   return Here().y - tool.Position().y;
