@@ -8,10 +8,9 @@ BUILD_PACKAGES=(
   libegl1 libegl-mesa0 libgl1-mesa-dri
   fonts-material-design-icons-iconfont fonts-roboto-unhinted
 )
-CHECK_PACKAGES=(clang-format clang-tidy x11-apps xauth xdotool xvfb)
-# Only for remaking the picture fixtures of the tests, and for fuzzing (docs/fuzzing.md).
+CHECK_PACKAGES=(clang clang-format clang-tidy x11-apps xauth xdotool xvfb)
+# Only for remaking the picture fixtures of the tests.
 FIXTURE_PACKAGES=(python3-pil)
-FUZZ_PACKAGES=(clang)
 
 install_missing() {
   local missing=() package
