@@ -1,7 +1,9 @@
 #include "platform/picture/deflated_picture.h"
 
 #include <cstring>
+#include <future>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 #include "platform/encoding.h"
@@ -23,18 +25,29 @@ std::vector<PackedColor> Inflate(const std::string& packed, Int2 size) {
 DeflatedPicture::DeflatedPicture(const Picture& picture)
     : size_(picture.Size()), tiles_across_((size_.x + kTileSide - 1) / kTileSide) {
   const int tiles_up = (size_.y + kTileSide - 1) / kTileSide;
-  std::vector<PackedColor> pixels;
-  for (int tile = 0; tile < tiles_across_ * tiles_up; ++tile) {
+  tiles_.resize(static_cast<size_t>(tiles_across_) * tiles_up);
+  const auto deflate = [&](int tile) {
     const Int2 corner = Int2(tile % tiles_across_, tile / tiles_across_) * kTileSide;
     const Int2 size = TileSize(tile);
-    pixels.clear();
+    std::vector<PackedColor> pixels;
+    pixels.reserve(static_cast<size_t>(size.x) * size.y);
     for (int y = 0; y < size.y; ++y) {
       for (int x = 0; x < size.x; ++x) pixels.push_back(picture.At(corner.x + x, corner.y + y));
     }
-    std::string& packed = tiles_.emplace_back(DeflateRaw(
-        {reinterpret_cast<const char*>(pixels.data()), pixels.size() * sizeof(PackedColor)}));
-    packed.shrink_to_fit();
+    tiles_[tile] = DeflateRaw(
+        {reinterpret_cast<const char*>(pixels.data()), pixels.size() * sizeof(PackedColor)});
+    tiles_[tile].shrink_to_fit();
+  };
+  // On every core: on one, the island's ground took a sixth of a second of its loading.
+  const int bands = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u));
+  std::vector<std::future<void>> deflating;
+  deflating.reserve(bands);
+  for (int band = 0; band < bands; ++band) {
+    deflating.push_back(std::async(std::launch::async, [&, band] {
+      for (int tile = band; tile < std::ssize(tiles_); tile += bands) deflate(tile);
+    }));
   }
+  for (std::future<void>& done : deflating) done.get();
 }
 
 Picture DeflatedPicture::Whole() const {
