@@ -33,10 +33,15 @@ PreparedIsland::Looks DressForTheEye(const std::shared_ptr<Plan>& laid_out) {
   const Cover cover(plan, countryside);
   land->Colors = MakeTexture(PaintGround(plan, cover), TextureWrap::Clamp);
   GrowTrees(*land, plan, cover, countryside);
-  // Only the driver keeps the map, which is painted again for a new one.
-  looks.Map = MakeTexture([plan = std::shared_ptr<const Plan>(laid_out),
-                           ground = land->Colors] { return PaintMap(*plan, ground->Pixels()); },
-                          TextureWrap::Clamp, TextureFilter::Mipmapped);
+  // Only the driver keeps the map and the ground's colours whole; the grass reads the colours
+  // deflated, and the map is painted again from them for a new driver.
+  looks.Map = MakeTexture(PaintMap(plan, land->Colors->Pixels()), TextureWrap::Clamp,
+                          TextureFilter::Mipmapped);
+  looks.Map->PaintWith(
+      [plan = std::shared_ptr<const Plan>(laid_out), ground = land->Colors->Deflated()] {
+        return PaintMap(*plan, ground->Whole());
+      });
+  land->Colors->ForgetsPixels = true;
   sorting.get();
   painting.get();
   looks.Land = std::move(land);

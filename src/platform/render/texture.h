@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/picture.h"
+#include "platform/picture/deflated_picture.h"
 
 namespace vandrel {
 
@@ -50,7 +51,20 @@ class Texture {
     Recall();
     forgotten_ = false;
     paint_ = nullptr;  // what it paints is no longer this picture
+    deflated_.reset();
     return pixels_;
+  }
+
+  /// For a large picture that is read here and there: a deflated copy, in a quarter of the memory
+  /// or less, which also paints the pixels again once they are forgotten. Made at the first call
+  /// after an Edit.
+  const std::shared_ptr<const DeflatedPicture>& Deflated() {
+    if (!deflated_) {
+      Recall();
+      deflated_ = std::make_shared<const DeflatedPicture>(pixels_);
+      paint_ = [deflated = deflated_] { return deflated->Whole(); };
+    }
+    return deflated_;
   }
 
   /// For pixels that are finished now: once drawn, only the driver keeps them, and `paint` makes
@@ -81,6 +95,7 @@ class Texture {
  private:
   Picture pixels_;
   std::function<Picture()> paint_;
+  std::shared_ptr<const DeflatedPicture> deflated_;
   TextureWrap wrap_;
   TextureFilter filter_;
   int revision_ = 0;

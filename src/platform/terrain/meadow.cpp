@@ -32,13 +32,14 @@ void Meadow::Submit(DrawQueue& queue, Vec3 origin, const TerrainDetail& detail) 
   const int last_plot = static_cast<int>(land_.Heights->Size() / kPlotSize) - 1;
   const Int2 from = glm::max(Int2((Vec2(eye.x, eye.z) - reach) / kPlotSize), 0);
   const Int2 to = glm::min(Int2((Vec2(eye.x, eye.z) + reach) / kPlotSize), last_plot);
+  const DeflatedPicture& colors = *land_.Colors->Deflated();
   for (int z = from.y; z <= to.y; ++z) {
-    for (int x = from.x; x <= to.x; ++x) SubmitPlot(queue, {x, z}, origin, detail);
+    for (int x = from.x; x <= to.x; ++x) SubmitPlot(queue, {x, z}, origin, detail, colors);
   }
 }
 
-void Meadow::SubmitPlot(DrawQueue& queue, Int2 plot, Vec3 origin,
-                        const TerrainDetail& detail) const {
+void Meadow::SubmitPlot(DrawQueue& queue, Int2 plot, Vec3 origin, const TerrainDetail& detail,
+                        const DeflatedPicture& colors) const {
   const View& view = queue.Sight();
   const auto on_ground = [&](Vec2 place) {
     return origin + Vec3(place.x, land_.Heights->HeightAt(place.x, place.y), place.y);
@@ -52,7 +53,7 @@ void Meadow::SubmitPlot(DrawQueue& queue, Int2 plot, Vec3 origin,
   for (int index = 0; static_cast<float>(index) < most; ++index) {
     const Vec2 place = (Vec2(plot) + Vec2{random.Value(), random.Value()}) * kPlotSize;
     const float luck = random.Value(), vigour = random.Value();
-    const Color ground = GroundColorAt(place);
+    const Color ground = GroundColorAt(place, colors);
     if (luck >= ground.A * ground.A) continue;
 
     const Vec3 foot = on_ground(place);
@@ -68,8 +69,7 @@ void Meadow::SubmitPlot(DrawQueue& queue, Int2 plot, Vec3 origin,
   }
 }
 
-Color Meadow::GroundColorAt(Vec2 place) const {
-  const Picture& colors = land_.Colors->Pixels();
+Color Meadow::GroundColorAt(Vec2 place, const DeflatedPicture& colors) const {
   const Vec2 texel = glm::clamp(place / land_.Heights->Size() * Vec2(colors.Size()) - 0.5f, Vec2(0),
                                 Vec2(colors.Size() - 1));
   const Int2 low(texel), high = glm::min(low + 1, colors.Size() - 1);

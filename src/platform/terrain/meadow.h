@@ -14,8 +14,9 @@ class Meadow {
   void Submit(DrawQueue& queue, Vec3 origin, const TerrainDetail& detail) const;
 
  private:
-  void SubmitPlot(DrawQueue& queue, Int2 plot, Vec3 origin, const TerrainDetail& detail) const;
-  Color GroundColorAt(Vec2 place) const;
+  void SubmitPlot(DrawQueue& queue, Int2 plot, Vec3 origin, const TerrainDetail& detail,
+                  const DeflatedPicture& colors) const;
+  Color GroundColorAt(Vec2 place, const DeflatedPicture& colors) const;
 
   const Landscape& land_;
   Material surface_;
