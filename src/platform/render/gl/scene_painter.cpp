@@ -79,8 +79,7 @@ void SetRasterState(const DrawBatch& batch, Pass pass) {
 
 }  // namespace
 
-ScenePainter::ScenePainter(GpuStore& store, GraphicsTier tier)
-    : store_(store), tier_(tier), programs_(tier) {
+ScenePainter::ScenePainter(GpuStore& store, GraphicsTier tier) : store_(store), tier_(tier) {
   if (HasExtension("GL_EXT_base_instance")) {
     draw_from_placement_ = reinterpret_cast<decltype(draw_from_placement_)>(
         SDL_GL_GetProcAddress("glDrawElementsInstancedBaseInstanceEXT"));
