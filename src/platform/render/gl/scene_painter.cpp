@@ -13,7 +13,7 @@ constexpr float kFadeStart = 0.5f;
 /// Steps of the depth buffer to a decal level. They grow with distance just as the errors do.
 constexpr float kDecalSteps = 6;
 
-constexpr size_t kTrianglesToAFlush = 12'000;
+constexpr size_t kTrianglesToAFlush = 8'000;
 constexpr GLuint kFirstPlacementInput = 4;
 
 Vec4 ToVec4(Color color) { return {color.R, color.G, color.B, color.A}; }
@@ -79,8 +79,7 @@ void SetRasterState(const DrawBatch& batch, Pass pass) {
 
 }  // namespace
 
-ScenePainter::ScenePainter(GpuStore& store, GraphicsTier tier)
-    : store_(store), tier_(tier), programs_(tier) {
+ScenePainter::ScenePainter(GpuStore& store, GraphicsTier tier) : store_(store), tier_(tier) {
   if (HasExtension("GL_EXT_base_instance")) {
     draw_from_placement_ = reinterpret_cast<decltype(draw_from_placement_)>(
         SDL_GL_GetProcAddress("glDrawElementsInstancedBaseInstanceEXT"));

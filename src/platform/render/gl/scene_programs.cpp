@@ -5,25 +5,6 @@
 namespace vandrel {
 namespace {
 
-/// Declarations that send the uniforms through the vertex program, as flat inputs of the fragment
-/// program. A software driver checks the bounds of every uniform that it reads, for every few
-/// pixels, which is a fifth of the cost of a large surface; flat inputs it reads for next to
-/// nothing.
-std::pair<std::string, std::string> RelayUniforms() {
-  std::string vertex, fragment, copies;
-  const auto relay = [&](std::string_view name, std::string_view extent) {
-    vertex += fmt::format("flat out vec4 f{}{};\n", name, extent);
-    fragment += fmt::format("flat in vec4 f{0}{1};\n#define u{0} f{0}\n", name, extent);
-    copies += fmt::format(" f{0} = u{0};", name);
-  };
-  for (const char* name : {"Eye", "ToSun", "Sunlight", "SkyLight", "GroundLight", "Zenith",
-                           "Horizon", "SunwardHorizon", "Sunward", "Haze"}) {
-    relay(name, "");
-  }
-  relay("Values", "[6]");
-  return {vertex + "#define RELAY" + copies + "\n", fragment};
-}
-
 const GlProgram& Prepared(const GlProgram& program) {
   glUseProgram(program);
   if (const GLuint frame = glGetUniformBlockIndex(program, "Frame"); frame != GL_INVALID_INDEX)
@@ -67,7 +48,7 @@ SceneUniform SceneProgram::Find(const char* name) const {
   return {vertex_, vertex_.Uniform(name)};
 }
 
-ScenePrograms::ScenePrograms(GraphicsTier tier) : tier_(tier) {
+ScenePrograms::ScenePrograms() {
   GLint major = 0, minor = 0;
   glGetIntegerv(GL_MAJOR_VERSION, &major);
   glGetIntegerv(GL_MINOR_VERSION, &minor);
@@ -90,7 +71,6 @@ const SceneProgram& ScenePrograms::For(const DrawBatch& batch, Pass pass, bool e
   const bool colored = pass == Pass::Color;
   const bool custom = surface.Custom && (colored || cutout);
   const bool lit = colored && surface.Lit;
-  const bool relayed = tier_ == GraphicsTier::Lowest && colored && surface.Order < 0;
   const bool sprite = !batch.Shape && !custom && !batch.Shadowed && !emits && surface.Shine == 0;
   const std::pair<const char*, bool> features[] = {
       {"CASTER", !colored},
@@ -101,7 +81,6 @@ const SceneProgram& ScenePrograms::For(const DrawBatch& batch, Pass pass, bool e
       {"EMISSION_PATTERN", colored && emits && surface.EmissionPattern},
       {"LIT", lit},
       {"SPRITE", sprite},
-      {"RELAYED", relayed},
       {"TWO_SIDED", lit && surface.TwoSided && batch.Shape},
       {"SHINY", lit && surface.Shine > 0},
       {"SHADOWED", lit && batch.Shadowed},
@@ -118,7 +97,7 @@ const SceneProgram& ScenePrograms::For(const DrawBatch& batch, Pass pass, bool e
   // needs only its vertices' places.
   const auto lights = [](std::string_view name) { return name == "LIT" || name == "LAMPLIT"; };
   const auto placed = [&](std::string_view name) {
-    return name == "CASTER" || name == "SPRITE" || name == "RELAYED" || (sprite && lights(name)) ||
+    return name == "CASTER" || name == "SPRITE" || (sprite && lights(name)) ||
            (!colored && name == "CUTOUT");
   };
   std::string head = fmt::format("#define VARIANT {}\n", variant), vertex_head;
@@ -126,11 +105,10 @@ const SceneProgram& ScenePrograms::For(const DrawBatch& batch, Pass pass, bool e
     if (wanted && !(sprite && lights(name))) head += fmt::format("#define {}\n", name);
     if (wanted && placed(name)) vertex_head += fmt::format("#define {}\n", name);
   }
-  const auto [sent, received] = relayed ? RelayUniforms() : std::pair<std::string, std::string>();
   const std::string vertex =
-      vertex_head + kFrameBlock + sent + "#define PASSED out\n" + kSceneLibrary + kSceneVertex;
+      vertex_head + kFrameBlock + "#define PASSED out\n" + kSceneLibrary + kSceneVertex;
   const std::string fragment =
-      head + kFrameBlock + received + "#define PASSED in\n" + kSceneLibrary + shade + kFragmentMain;
+      head + kFrameBlock + "#define PASSED in\n" + kSceneLibrary + shade + kFragmentMain;
   if (!joins_stages_) {
     const GlProgram& both = Linked(vertex, fragment);
     return programs_.try_emplace(key, both, both).first->second;

@@ -44,7 +44,7 @@ class SceneProgram {
 /// software driver pays for every branch, taken or not.
 class ScenePrograms {
  public:
-  explicit ScenePrograms(GraphicsTier tier);
+  ScenePrograms();
 
   const SceneProgram& For(const DrawBatch& batch, Pass pass, bool emits);
 
@@ -53,7 +53,6 @@ class ScenePrograms {
   const GlProgram& Linked(const std::string& vertex, const std::string& fragment);
   const GlProgram& Stage(GLenum stage, const std::string& source);
 
-  GraphicsTier tier_;
   /// A software driver makes its own code for every program, a twentieth of a second each on
   /// the first launch, and most looks differ only in their pixels, or only in their vertices.
   bool joins_stages_;

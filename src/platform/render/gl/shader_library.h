@@ -163,9 +163,6 @@ void main() {
   vHaze = vec4(SkyColor(gSight) * (1.0 - Clearness()), Clearness());
 #endif
 #endif
-#ifdef RELAY
-  RELAY
-#endif
 #ifdef CASTER
   gl_Position = uToShadow * vec4(vPosition, 1.0);
 #else
