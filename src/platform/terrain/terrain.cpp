@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "platform/render/draw_queue.h"
+#include "platform/render/graphics.h"
 #include "platform/terrain/forest.h"
 #include "platform/terrain/ground.h"
 #include "platform/terrain/meadow.h"
@@ -13,6 +14,11 @@ Terrain::Terrain(std::shared_ptr<const Landscape> land) : land_(std::move(land))
   if (!land_ || !land_->Heights || !land_->Colors ||
       !std::has_single_bit(static_cast<unsigned>(land_->Heights->Samples() - 1))) {
     throw std::invalid_argument("a terrain needs colours, and 2^n + 1 heights to a side");
+  }
+  // Measuring the heights for its levels of detail takes a twentieth of a second.
+  if (Graphics::Get().Draws()) {
+    making_ground_ =
+        std::async(std::launch::async, [land = land_] { return std::make_unique<Ground>(*land); });
   }
 }
 
@@ -30,7 +36,7 @@ void Terrain::Submit(DrawQueue& queue) {
   if (!queue.Sight().Reaches(bounds, Owner().Layer())) return;
 
   if (!ground_) {
-    ground_ = std::make_unique<Ground>(*land_);
+    ground_ = making_ground_.valid() ? making_ground_.get() : std::make_unique<Ground>(*land_);
     forest_ = std::make_unique<Forest>(*land_);
     meadow_ = std::make_unique<Meadow>(*land_);
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 
 #include "platform/render/drawable.h"
@@ -50,6 +51,8 @@ class Terrain : public Drawable, public TerrainDetail {
  private:
   std::shared_ptr<const Landscape> land_;
 
+  /// In a game that draws, the ground is made on another thread while the scene is built.
+  std::future<std::unique_ptr<Ground>> making_ground_;
   // Made when it is first drawn.
   std::unique_ptr<Ground> ground_;
   std::unique_ptr<Forest> forest_;
