@@ -67,8 +67,11 @@ Picture PaintRelief(const HeightField& field) {
 
 }  // namespace
 
-Ground::Ground(const Landscape& land)
-    : land_(land), tree_(*land.Heights, land.SeaLevel - kHiddenDepth) {
+GroundTree Ground::Measure(const Landscape& land) {
+  return GroundTree(*land.Heights, land.SeaLevel - kHiddenDepth);
+}
+
+Ground::Ground(const Landscape& land, GroundTree tree) : land_(land), tree_(std::move(tree)) {
   const SharedTexture relief = MakeTexture(PaintRelief(*land.Heights), TextureWrap::Clamp);
   relief->ForgetsPixels = true;
   for (int scales = 0; scales < std::ssize(surfaces_); ++scales) {

@@ -20,7 +20,10 @@ inline int GroundLevel(const TerrainDetail& detail, const View& view) {
 /// every gully when its triangles grow.
 class Ground {
  public:
-  explicit Ground(const Landscape& land);
+  /// `tree` is Measure's, which may be called on any thread.
+  Ground(const Landscape& land, GroundTree tree);
+
+  static GroundTree Measure(const Landscape& land);
 
   void Submit(DrawQueue& queue, Vec3 origin, const TerrainDetail& detail);
 

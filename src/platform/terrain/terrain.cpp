@@ -17,8 +17,8 @@ Terrain::Terrain(std::shared_ptr<const Landscape> land) : land_(std::move(land))
   }
   // Measuring the heights for its levels of detail takes a twentieth of a second.
   if (Graphics::Get().Draws()) {
-    making_ground_ =
-        std::async(std::launch::async, [land = land_] { return std::make_unique<Ground>(*land); });
+    measuring_ground_ =
+        std::async(std::launch::async, [land = land_] { return Ground::Measure(*land); });
   }
 }
 
@@ -36,7 +36,8 @@ void Terrain::Submit(DrawQueue& queue) {
   if (!queue.Sight().Reaches(bounds, Owner().Layer())) return;
 
   if (!ground_) {
-    ground_ = making_ground_.valid() ? making_ground_.get() : std::make_unique<Ground>(*land_);
+    ground_ = std::make_unique<Ground>(
+        *land_, measuring_ground_.valid() ? measuring_ground_.get() : Ground::Measure(*land_));
     forest_ = std::make_unique<Forest>(*land_);
     meadow_ = std::make_unique<Meadow>(*land_);
   }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/render/drawable.h"
+#include "platform/terrain/ground_tree.h"
 #include "platform/terrain/landscape.h"
 
 namespace vandrel {
@@ -51,8 +52,9 @@ class Terrain : public Drawable, public TerrainDetail {
  private:
   std::shared_ptr<const Landscape> land_;
 
-  /// In a game that draws, the ground is made on another thread while the scene is built.
-  std::future<std::unique_ptr<Ground>> making_ground_;
+  /// In a game that draws, the ground's levels of detail are measured on another thread while the
+  /// scene is built.
+  std::future<GroundTree> measuring_ground_;
   // Made when it is first drawn.
   std::unique_ptr<Ground> ground_;
   std::unique_ptr<Forest> forest_;
