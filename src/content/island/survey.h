@@ -3,9 +3,9 @@
 #include <array>
 #include <vector>
 
-#include "content/kit/in_parallel.h"
 #include "content/kit/table.h"
 #include "platform/math.h"
+#include "platform/threads/in_parallel.h"
 
 namespace vandrel::landscaping {
 

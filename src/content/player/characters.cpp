@@ -3,9 +3,9 @@
 #include <mutex>
 #include <optional>
 
-#include "content/kit/in_parallel.h"
 #include "content/kit/table.h"
 #include "content/player/figure/figure.h"
+#include "platform/threads/in_parallel.h"
 
 namespace vandrel {
 

@@ -2,10 +2,10 @@
 
 #include <deque>
 
-#include "content/kit/in_parallel.h"
 #include "content/traffic/traffic_design.h"
 #include "content/vehicles/vehicle_effects.h"
 #include "content/vehicles/vehicle_sounds.h"
+#include "platform/threads/in_parallel.h"
 #include "world/ts_simple_car.h"
 #include "world/wheel_follower.h"
 

@@ -3,10 +3,10 @@
 #include <deque>
 #include <vector>
 
-#include "content/kit/in_parallel.h"
 #include "content/kit/table.h"
 #include "content/vehicles/catalogue_row.h"
 #include "content/vehicles/vehicle_model.h"
+#include "platform/threads/in_parallel.h"
 
 namespace vandrel {
 

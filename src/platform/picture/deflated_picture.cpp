@@ -1,12 +1,11 @@
 #include "platform/picture/deflated_picture.h"
 
 #include <cstring>
-#include <future>
 #include <stdexcept>
-#include <thread>
 #include <utility>
 
 #include "platform/encoding.h"
+#include "platform/threads/in_parallel.h"
 
 namespace vandrel {
 namespace {
@@ -39,15 +38,7 @@ DeflatedPicture::DeflatedPicture(const Picture& picture)
     tiles_[tile].shrink_to_fit();
   };
   // On every core: on one, the island's ground took a sixth of a second of its loading.
-  const int bands = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u));
-  std::vector<std::future<void>> deflating;
-  deflating.reserve(bands);
-  for (int band = 0; band < bands; ++band) {
-    deflating.push_back(std::async(std::launch::async, [&, band] {
-      for (int tile = band; tile < std::ssize(tiles_); tile += bands) deflate(tile);
-    }));
-  }
-  for (std::future<void>& done : deflating) done.get();
+  InParallel(static_cast<int>(tiles_.size()), deflate);
 }
 
 Picture DeflatedPicture::Whole() const {

@@ -1,4 +1,4 @@
-#include "content/kit/in_parallel.h"
+#include "platform/threads/in_parallel.h"
 
 #include <algorithm>
 #include <atomic>
