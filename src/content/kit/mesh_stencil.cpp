@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 
 #include "content/kit/mesh_builder.h"
 
@@ -29,17 +30,19 @@ struct Wall {
   float Crossing(Vec3 from, Vec3 to) const { return Depth(from) / (Depth(from) - Depth(to)); }
 };
 
-bool Reaches(const Triangle& triangle, const std::vector<Wall>& walls) {
-  Path left = {triangle[0].Position, triangle[1].Position, triangle[2].Position};
+/// Whether some of the triangle lies inside every wall. `left` and `kept` hold the corners as the
+/// walls clip them: the caller keeps them, so that a stencil of many triangles allocates them once.
+bool Reaches(const Triangle& triangle, const std::vector<Wall>& walls, Path& left, Path& kept) {
+  left.assign({triangle[0].Position, triangle[1].Position, triangle[2].Position});
   for (const Wall& wall : walls) {
     if (std::ranges::all_of(left, [&](Vec3 p) { return wall.Depth(p) <= kOnCut; })) return false;
-    Path kept;
+    kept.clear();
     for (std::size_t i = 0; i < left.size(); ++i) {
       const Vec3 a = left[i], b = left[(i + 1) % left.size()];
       if (wall.Depth(a) >= -kOnCut) kept.push_back(a);
       if (wall.Divides(a, b)) kept.push_back(glm::mix(a, b, wall.Crossing(a, b)));
     }
-    left = std::move(kept);
+    std::swap(left, kept);
   }
   return true;
 }
@@ -53,12 +56,14 @@ std::array<float, 6> EdgeKey(Vec3 a, Vec3 b) {
 /// Cuts the triangles that reach into the region, and their neighbours at the same points.
 void Cut(std::vector<Triangle>& triangles, const Wall& wall, const std::vector<Wall>& region) {
   std::map<std::array<float, 6>, Vec3> cuts;
+  Path left, kept;
   for (const Triangle& triangle : triangles) {
+    std::optional<bool> reaches;  // worked out for the first edge that the wall divides
     for (int i = 0; i < 3; ++i) {
       const Vec3 a = triangle[i].Position, b = triangle[(i + 1) % 3].Position;
-      if (wall.Divides(a, b) && Reaches(triangle, region)) {
-        cuts.emplace(EdgeKey(a, b), glm::mix(a, b, wall.Crossing(a, b)));
-      }
+      if (!wall.Divides(a, b)) continue;
+      if (!reaches) reaches = Reaches(triangle, region, left, kept);
+      if (*reaches) cuts.emplace(EdgeKey(a, b), glm::mix(a, b, wall.Crossing(a, b)));
     }
   }
 

@@ -71,8 +71,10 @@ void CanvasPainter::DrawPlate(const Plate& plate, const Rect& area) {
 
   // The outline grown and lowered, coloured by the height of each point in the plate.
   const auto ring = [&](float grow, float drop, auto ink_at) {
+    const std::vector<Vec2> outline = Outline(Grown(area, grow), radius + grow, segments);
     std::vector<Corner> corners;
-    for (const Vec2 point : Outline(Grown(area, grow), radius + grow, segments)) {
+    corners.reserve(outline.size());
+    for (const Vec2 point : outline) {
       const float height = InverseLerp(area.Min.y, area.Max.y, point.y);
       corners.push_back({ToWindow(point - Vec2(0, drop)), {0, 0}, ink_at(height)});
     }
