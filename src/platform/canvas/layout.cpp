@@ -34,6 +34,7 @@ Vec2 AlignedCorner(const Rect& area, Vec2 size, Vec2 align) {
 
 void Layout::Arrange() {
   std::vector<Element*> children;
+  children.reserve(Owner().Children().size());
   for (const Object* child : Owner().Children()) {
     Element* element = child->IsActiveSelf() ? child->Get<Element>() : nullptr;
     if (element && !element->IgnoresLayout) children.push_back(element);

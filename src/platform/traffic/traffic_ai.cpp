@@ -135,6 +135,7 @@ void TrafficAI::FindLeader(const TrafficNavigation& nav) {
   if (!spawner_) return;
   const float reach = Clamp(8 + 3 * speed_, 12, 50);
   std::vector<Vec3> way;
+  way.reserve(static_cast<size_t>(reach / kSampleStep) + 1);
   for (float ahead = 0; ahead <= reach; ahead += kSampleStep) way.push_back(nav.PointAhead(ahead));
 
   const Object& self = Owner();
