@@ -4,6 +4,7 @@
 #include <cstring>
 #include <map>
 
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -62,9 +63,15 @@ bool RunCases(const std::vector<Case>& cases, int side_by_side) {
   std::map<pid_t, const Case*> running;
   for (const Case& one : cases) {
     if (std::ssize(running) >= side_by_side) all_ok &= AwaitOne(running);
+    const pid_t runner = getpid();
     const pid_t process = fork();
     if (process < 0) throw std::runtime_error("cannot start a process for a case");
-    if (process == 0) PlayAndExit(one);
+    if (process == 0) {
+      // A runner that is stopped takes its cases with it, rather than leaving them to play on.
+      prctl(PR_SET_PDEATHSIG, SIGKILL);
+      if (getppid() != runner) std::_Exit(1);
+      PlayAndExit(one);
+    }
     running[process] = &one;
   }
   while (!running.empty()) all_ok &= AwaitOne(running);

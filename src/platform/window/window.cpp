@@ -28,7 +28,12 @@ Window::Window(const WindowSettings& settings) : offscreen_(settings.Offscreen) 
 Window::~Window() { Close(); }
 
 void Window::Open(const WindowSettings& settings) {
-  if (offscreen_) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  if (offscreen_) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // SDL would turn an interrupt into a quit event, which nothing reads without a window shown:
+    // the process would play on.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  }
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("cannot open a window");
