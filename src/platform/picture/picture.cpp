@@ -63,21 +63,23 @@ bool Picture::SavePng(const std::filesystem::path& path) const {
 Picture Picture::Halved() const {
   Picture half(std::max(size_.x / 2, 1), std::max(size_.y / 2, 1));
   // A side of one pixel stays one; of an odd number, it loses its last row or column.
-  const int right = size_.x > 1 ? 1 : 0, up = size_.y > 1 ? 1 : 0;
-  for (int y = 0; y < half.Height(); ++y) {
-    for (int x = 0; x < half.Width(); ++x) {
-      const PackedColor covered[] = {At(2 * x, 2 * y), At(2 * x + right, 2 * y),
-                                     At(2 * x, 2 * y + up), At(2 * x + right, 2 * y + up)};
-      const auto mean = [&](uint8_t PackedColor::*channel) {
-        int sum = 2;  // rounds to the nearest
-        for (const PackedColor& pixel : covered) sum += pixel.*channel;
-        return static_cast<uint8_t>(sum / 4);
-      };
-      PackedColor& pixel = half.At(x, y);
-      pixel.R = mean(&PackedColor::R);
-      pixel.G = mean(&PackedColor::G);
-      pixel.B = mean(&PackedColor::B);
-      pixel.A = mean(&PackedColor::A);
+  const size_t right = size_.x > 1 ? 1 : 0, up = size_.y > 1 ? size_.x : 0;
+  const auto mean = [](int a, int b, int c, int d) {
+    return static_cast<uint8_t>((a + b + c + d + 2) / 4);  // rounds to the nearest
+  };
+  const auto width = static_cast<size_t>(half.Width());
+  for (size_t y = 0; y < static_cast<size_t>(half.Height()); ++y) {
+    const PackedColor* lower = &pixels_[2 * y * size_.x];
+    const PackedColor* upper = lower + up;
+    PackedColor* row = &half.pixels_[y * width];
+    for (size_t x = 0; x < width; ++x) {
+      const size_t left = 2 * x;
+      const PackedColor a = lower[left], b = lower[left + right], c = upper[left],
+                        d = upper[left + right];
+      row[x].R = mean(a.R, b.R, c.R, d.R);
+      row[x].G = mean(a.G, b.G, c.G, d.G);
+      row[x].B = mean(a.B, b.B, c.B, d.B);
+      row[x].A = mean(a.A, b.A, c.A, d.A);
     }
   }
   return half;
