@@ -1,11 +1,11 @@
 #include <cstdlib>
 #include <functional>
-#include <thread>
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
 #include "app/allocator.h"
+#include "platform/threads/in_parallel.h"
 #include "playtest/bench.h"
 #include "playtest/car_shots.h"
 #include "playtest/foot_trials.h"
@@ -112,8 +112,7 @@ int Run(int argc, char** argv) {
              });
     };
     std::erase_if(cases, std::not_fn(chosen));
-    const bool ok =
-        RunCases(cases, std::max(static_cast<int>(std::thread::hardware_concurrency()), 1));
+    const bool ok = RunCases(cases, CoreCount());
     if (after) after();
     return ok ? 0 : 1;
   } catch (const CLI::Success& request) {
