@@ -1,6 +1,7 @@
 #include "platform/threads/in_parallel.h"
 
 #include <algorithm>
+#include <chrono>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -38,9 +39,11 @@ TEST(InParallelTest, KeepsToTheCoresItMayRunOn) {
   }
   ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
 
+  // Each piece waits a little, which would give any other thread its turn at the work.
   std::mutex mutex;
   std::set<std::thread::id> threads;
-  InParallel(64, [&](int) {
+  InParallel(32, [&](int) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
     const std::scoped_lock lock(mutex);
     threads.insert(std::this_thread::get_id());
   });
