@@ -68,9 +68,12 @@ class GlRenderer : public RenderBackend {
  private:
   /// A software driver frees megabytes in every frame, which the heap keeps for the next (main
   /// raises its trimming threshold, as trimming at every free doubled the frame's cost). Handing
-  /// back what has stayed free since the last sweep takes a millisecond or two.
+  /// back what has stayed free since the last sweep takes a millisecond or two. The shader
+  /// compiler keeps some 7 MiB of built-in functions from its first program on, though programs
+  /// are made only now and then: it makes them again for the next.
   void Sweep() {
     store_.DropUnused();
+    glReleaseShaderCompiler();
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif
