@@ -83,17 +83,6 @@ GLuint GpuStore::Bind(const SharedTexture& texture, int unit) {
 
 void GpuStore::Upload(const Texture& texture) const {
   const bool mipmapped = texture.Filter() == TextureFilter::Mipmapped;
-  // The levels are shrunk here, as a software driver takes milliseconds over even the smallest
-  // texture, and a tenth of a second over a large one whose sides are no powers of two.
-  const Picture* level = &texture.Pixels();
-  Picture smaller;
-  for (GLint index = 0;; ++index) {
-    SendLevel(index, *level, texture.OnlyAlpha);
-    if (!mipmapped || level->Size() == Int2(1)) break;
-    smaller = level->Halved();
-    level = &smaller;
-  }
-
   SetSwizzle(texture.OnlyAlpha);
   const GLint wrap = texture.Wrap() == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
@@ -108,6 +97,19 @@ void GpuStore::Upload(const Texture& texture) const {
   }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, enlarging);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrinking);
+
+  // Sent after the filters, as a driver sets room aside for the levels that they may read: with
+  // the default, for a whole chain of them, a third more than a texture of one level needs.
+  // The levels are shrunk here, as a software driver takes milliseconds over even the smallest
+  // texture, and a tenth of a second over a large one whose sides are no powers of two.
+  const Picture* level = &texture.Pixels();
+  Picture smaller;
+  for (GLint index = 0;; ++index) {
+    SendLevel(index, *level, texture.OnlyAlpha);
+    if (!mipmapped || level->Size() == Int2(1)) break;
+    smaller = level->Halved();
+    level = &smaller;
+  }
 }
 
 void GpuStore::DropUnused() {
