@@ -3,7 +3,7 @@
 namespace vandrel::landscaping {
 namespace {
 
-constexpr int kPixels = 1024;
+constexpr int kPixels = kMapPixels.x;
 constexpr float kMetres = 2 * kMapReach / kPixels;
 
 constexpr Color kShallows = Color::Hex(0x62cbd6), kDeeps = Color::Hex(0x1f66a8);

@@ -34,13 +34,17 @@ PreparedIsland::Looks DressForTheEye(const std::shared_ptr<Plan>& laid_out) {
   land->Colors = MakeTexture(PaintGround(plan, cover), TextureWrap::Clamp);
   GrowTrees(*land, plan, cover, countryside);
   // Only the driver keeps the map and the ground's colours whole; the grass reads the colours
-  // deflated, and the map is painted again from them for a new driver.
-  looks.Map = MakeTexture(PaintMap(plan, land->Colors->Pixels()), TextureWrap::Clamp,
-                          TextureFilter::Mipmapped);
-  looks.Map->PaintWith(
-      [plan = std::shared_ptr<const Plan>(laid_out), ground = land->Colors->Deflated()] {
-        return PaintMap(*plan, ground->Whole());
-      });
+  // deflated. The map is painted from them beside the world's first frame, which keeps the main
+  // thread busy for most of a second, rather than before it, and again for a new driver.
+  const auto paint_map = [plan = std::shared_ptr<const Plan>(laid_out),
+                          ground = land->Colors->Deflated()] {
+    return PaintMap(*plan, ground->Whole());
+  };
+  const auto first =
+      std::make_shared<std::future<Picture>>(std::async(std::launch::async, paint_map));
+  looks.Map = std::make_shared<Texture>(
+      kMapPixels, [paint_map, first] { return first->valid() ? first->get() : paint_map(); },
+      TextureWrap::Clamp, TextureFilter::Mipmapped);
   land->Colors->ForgetsPixels = true;
   sorting.get();
   painting.get();

@@ -14,6 +14,9 @@ Picture PaintGround(const Plan& plan, const Cover& cover);
 /// Fills in the landscape's trees and their shapes.
 void GrowTrees(Landscape& land, Plan& plan, const Cover& cover, const Table& countryside);
 
+/// The map's sides, in pixels.
+inline constexpr Int2 kMapPixels{1024};
+
 Picture PaintMap(const Plan& plan, const Picture& ground);
 
 SharedMaterial MakeFinish(Finish finish);

@@ -17,8 +17,10 @@ Bytef* In(std::string_view bytes) {
 
 std::string DeflateRaw(std::string_view bytes) {
   z_stream stream{};
-  // -15 asks for no zlib header or trailer.
-  if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+  // -15 asks for no zlib header or trailer. What is deflated here stays in memory and is made
+  // while the player waits: the quickest level halves the time that the island's ground colours
+  // take, for a tenth more bytes.
+  if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
     throw std::runtime_error("deflate is not available");
   std::string out;
   char block[kBlock];

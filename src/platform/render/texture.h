@@ -32,6 +32,16 @@ class Texture {
         wrap_(wrap),
         filter_(filter) {}
 
+  /// Painted only once it is drawn, from whichever thread draws, and again for a driver that never
+  /// had it. `size` is what `paint` makes.
+  Texture(Int2 size, std::function<Picture()> paint, TextureWrap wrap, TextureFilter filter)
+      : ForgetsPixels(true),
+        paint_(std::move(paint)),
+        wrap_(wrap),
+        filter_(filter),
+        forgotten_(true),
+        forgotten_size_(size) {}
+
   /// For a picture that nothing reads again: once it is drawn, only the driver keeps it.
   bool ForgetsPixels = false;
 

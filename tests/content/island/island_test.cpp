@@ -295,9 +295,12 @@ TEST(IslandLayout, NothingSolidDependsOnWhetherItIsDrawnNorFloatsOrSinks) {
 }
 
 // Only the driver keeps the map, and a new one has it painted again once the plan's grids are gone.
-TEST(IslandLayout, TheMapIsPaintedAgainAsItWasFirst) {
+TEST(IslandLayout, TheMapIsPaintedWhenFirstDrawnAndAgainAsItWas) {
   Texture& map = *Prepared(true).Shown.Map;
+  map.Recall();  // as a driver does before it takes the pixels
   const Picture first = map.Pixels();
+  ASSERT_EQ(first.Size(), map.Size());
+  EXPECT_NE(first.At(0, 0), first.At(first.Width() / 2, first.Height() / 2));  // sea and land
   map.Forget();
   map.Recall();
   EXPECT_TRUE(map.Pixels() == first);
