@@ -11,7 +11,9 @@
 namespace vandrel {
 namespace {
 
-constexpr int kScenesBetweenSweeps = 50;
+/// Half a second of play. The flight's peak memory sat about 3 MiB lower than with a sweep every
+/// 50 scenes, and some 8 lower than with one every 250; each takes about 2 ms.
+constexpr int kScenesBetweenSweeps = 25;
 
 GraphicsTier DetectTier() {
   const std::string_view device = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
