@@ -20,6 +20,16 @@ std::string Attach(GLuint program, GLenum stage, const std::string& source) {
   return complaint;
 }
 
+/// The shaders were deleted as they were attached, so detached they are freed, with their source
+/// and what the compiler made of it: some 0.1 MiB each in a software driver.
+void DetachAll(GLuint program) {
+  constexpr GLsizei kMostStages = 2;
+  GLuint shaders[kMostStages] = {};
+  GLsizei count = 0;
+  glGetAttachedShaders(program, kMostStages, &count, shaders);
+  for (GLsizei i = 0; i < count; ++i) glDetachShader(program, shaders[i]);
+}
+
 }  // namespace
 
 GlProgram::GlProgram(const std::string& vertex, const std::string& fragment)
@@ -38,7 +48,7 @@ void GlProgram::Link(const std::string& complaints) {
 
   GLint linked = GL_FALSE;
   glGetProgramiv(name_, GL_LINK_STATUS, &linked);
-  if (linked) return;
+  if (linked) return DetachAll(name_);
   char complaint[kLongestComplaint] = "";
   glGetProgramInfoLog(name_, kLongestComplaint, nullptr, complaint);
   glDeleteProgram(name_);
