@@ -27,9 +27,8 @@ Mesh Merge(const Square& square) {
 
 bool SquareRenderer::IsWanted(const DrawQueue& queue) const {
   const View& view = queue.Sight();
-  const Bounds& extent = square_.Extent;
-  return view.DistanceTo(extent) < reach_ && view.Reaches(extent, Owner().Layer()) &&
-         (view.Sees(extent) || (queue.Shadows() && queue.Shadows()->Touches(extent)));
+  return view.DistanceTo(extent_) < reach_ && view.Reaches(extent_, Owner().Layer()) &&
+         (view.Sees(extent_) || (queue.Shadows() && queue.Shadows()->Touches(extent_)));
 }
 
 void SquareRenderer::Submit(DrawQueue& queue) {
@@ -39,7 +38,7 @@ void SquareRenderer::Submit(DrawQueue& queue) {
   }
   last_wanted_ = Time::FrameCount();
   if (!merged_) merged_ = Share(Merge(square_));
-  queue.AddMesh(merged_, *surface_, Mat4(1), square_.Extent, true);
+  queue.AddMesh(merged_, *surface_, Mat4(1), extent_, true);
 }
 
 }  // namespace vandrel::landscaping

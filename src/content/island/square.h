@@ -27,7 +27,7 @@ class SquareRenderer : public Drawable {
  public:
   /// `square` must outlive it. It is not drawn from beyond `reach` metres, nor its layer's limit.
   SquareRenderer(const Square& square, SharedMaterial surface, float reach)
-      : square_(square), surface_(std::move(surface)), reach_(reach) {}
+      : square_(square), extent_(square.Extent), surface_(std::move(surface)), reach_(reach) {}
 
   void Submit(DrawQueue& queue) override;
 
@@ -35,6 +35,7 @@ class SquareRenderer : public Drawable {
   bool IsWanted(const DrawQueue& queue) const;
 
   const Square& square_;
+  Bounds extent_;  ///< the square's, kept at hand as most squares are out of reach in most frames
   SharedMaterial surface_;
   float reach_;
   SharedMesh merged_;

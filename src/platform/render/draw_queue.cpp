@@ -102,16 +102,17 @@ void DrawQueue::BeginQuads(const Material& surface, const Bounds& bounds) {
                    .FirstQuad = static_cast<uint32_t>(quad_corners_.size() / 4)});
 }
 
-void DrawQueue::AddQuad(const std::array<Vertex, 4>& corners) {
-  for (const Vertex& corner : corners) quad_corners_.emplace_back(corner).Position -= view_->Eye;
+void DrawQueue::AddQuad(const std::array<PackedVertex, 4>& corners) {
+  for (const PackedVertex& corner : corners)
+    quad_corners_.emplace_back(corner).Position -= view_->Eye;
   ++seen_[open_quads_].QuadCount;
 }
 
 void DrawQueue::AddSprite(Vec3 centre, Vec3 right, Vec3 up, Vec3 normal, PackedColor tint) {
-  AddQuad({{{centre - right - up, normal, {0, 0}, tint},
-            {centre - right + up, normal, {0, 1}, tint},
-            {centre + right + up, normal, {1, 1}, tint},
-            {centre + right - up, normal, {1, 0}, tint}}});
+  AddQuad({Vertex{centre - right - up, normal, {0, 0}, tint},
+           Vertex{centre - right + up, normal, {0, 1}, tint},
+           Vertex{centre + right + up, normal, {1, 1}, tint},
+           Vertex{centre + right - up, normal, {1, 0}, tint}});
 }
 
 void DrawQueue::AddGlow(Vec3 position, float radius, Color tint) {

@@ -66,7 +66,7 @@ class DrawQueue {
   /// Opens a run of quads made for this frame alone, drawn in the order in which they are added.
   void BeginQuads(const Material& surface, const Bounds& bounds);
   /// The corners run clockwise, seen from the front.
-  void AddQuad(const std::array<Vertex, 4>& corners);
+  void AddQuad(const std::array<PackedVertex, 4>& corners);
   /// A quad that shows a whole pattern; `right` and `up` reach from its centre to its edges.
   void AddSprite(Vec3 centre, Vec3 right, Vec3 up, Vec3 normal, PackedColor tint);
 

@@ -125,9 +125,13 @@ void Ground::Dress(const DrawQueue& queue, Vec3 origin, const TerrainDetail& det
 
 void Ground::AddPatch(DrawQueue& queue, const GroundPatch& patch, Vec3 origin) {
   const HeightField& field = *land_.Heights;
+  // Its light comes from the relief map, so every corner is the same but for its place.
+  static const PackedVertex kFlat(Vertex{});
   const auto vertex = [&](Int2 sample) {
-    return Vertex{origin + Vec3(sample.x * field.Spacing(), field.Sample(sample.x, sample.y),
-                                sample.y * field.Spacing())};
+    PackedVertex corner = kFlat;
+    corner.Position = origin + Vec3(sample.x * field.Spacing(), field.Sample(sample.x, sample.y),
+                                    sample.y * field.Spacing());
+    return corner;
   };
 
   tree_.Outline(patch, outline_);
@@ -137,7 +141,7 @@ void Ground::AddPatch(DrawQueue& queue, const GroundPatch& patch, Vec3 origin) {
         {vertex(outline_[0]), vertex(outline_[1]), vertex(outline_[2]), vertex(outline_[3])});
   }
   // A fan from the middle, two triangles at a time.
-  const Vertex middle = vertex(patch.Corner + patch.Cells() / 2);
+  const PackedVertex middle = vertex(patch.Corner + patch.Cells() / 2);
   for (size_t i = 0; i < count; i += 2) {
     queue.AddQuad({middle, vertex(outline_[i]), vertex(outline_[(i + 1) % count]),
                    vertex(outline_[std::min(i + 2, count) % count])});

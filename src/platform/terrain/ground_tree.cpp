@@ -71,7 +71,10 @@ GroundTree::Node GroundTree::NodeOf(const GroundPatch& patch) const {
 }
 
 Bounds GroundTree::BoundsOf(const GroundPatch& patch) const {
-  const Node node = NodeOf(patch);
+  return BoundsOf(patch, NodeOf(patch));
+}
+
+Bounds GroundTree::BoundsOf(const GroundPatch& patch, const Node& node) const {
   const Vec2 from = Vec2(patch.Corner) * field_.Spacing();
   const Vec2 to = Vec2(patch.Corner + patch.Cells()) * field_.Spacing();
   return {{from.x, node.Lowest, from.y}, {to.x, node.Highest, to.y}};
@@ -87,11 +90,12 @@ const std::vector<GroundPatch>& GroundTree::Cut(
 
 void GroundTree::Descend(const GroundPatch& patch, Vec3 eye,
                          const std::function<float(const Bounds&)>& tolerance) {
-  const Bounds bounds = BoundsOf(patch);
+  const Node node = NodeOf(patch);
+  const Bounds bounds = BoundsOf(patch, node);
   if (bounds.Max.y < floor_) return;
   const float allowed = tolerance(bounds);
   if (allowed < 0) return;
-  if (patch.Level <= kBlockLevel && NodeOf(patch).Error <= allowed) {
+  if (patch.Level <= kBlockLevel && node.Error <= allowed) {
     return patches_.push_back(patch);
   }
 

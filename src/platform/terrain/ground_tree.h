@@ -50,6 +50,7 @@ class GroundTree {
 
   Node Measure(const GroundPatch& patch) const;
   Node NodeOf(const GroundPatch& patch) const;
+  Bounds BoundsOf(const GroundPatch& patch, const Node& node) const;
   void Descend(const GroundPatch& patch, Vec3 eye,
                const std::function<float(const Bounds&)>& tolerance);
   void AddEdge(Int2 from, Int2 to, std::vector<Int2>& samples) const;

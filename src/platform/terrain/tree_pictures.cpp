@@ -95,8 +95,8 @@ TreePictures::TreePictures(const std::vector<SharedMesh>& shapes) {
   surface_.Pattern->ForgetsPixels = true;
 }
 
-std::array<Vertex, 4> TreePictures::QuadFor(const Tree& tree, const Ball& ball,
-                                            const View& view) const {
+std::array<PackedVertex, 4> TreePictures::QuadFor(const Tree& tree, const Ball& ball,
+                                                  const View& view) const {
   const Vec3 sight = Normalized(ball.Center - view.Eye);
   Vec3 right = Normalized(Cross(kUp, sight));
   if (right == kZero) right = view.Right;

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "platform/render/packed_vertex.h"
 #include "platform/render/view.h"
 #include "platform/terrain/landscape.h"
 
@@ -27,7 +28,7 @@ class TreePictures {
   }
 
   /// The tree as it looks from the view, filling a ball in the world.
-  std::array<Vertex, 4> QuadFor(const Tree& tree, const Ball& ball, const View& view) const;
+  std::array<PackedVertex, 4> QuadFor(const Tree& tree, const Ball& ball, const View& view) const;
 
  private:
   struct Kind {
