@@ -16,6 +16,14 @@ enum class TextureFilter {
   Mipmapped,  ///< for whatever is seen smaller than it is painted
 };
 
+/// What the driver keeps of each pixel. The fewer bits, the less memory.
+enum class TexelFormat {
+  Rgba8,
+  Alpha8,  ///< of a picture that is white throughout: a quarter of the memory
+  Rgb565,  ///< no alpha, and colour steps too fine to see through grain: half the memory
+  Rg8,     ///< red and green alone, as of a direction whose third part follows: half the memory
+};
+
 /// A picture to draw with. It is plain data until it is first drawn, so any thread may make one.
 class Texture {
  public:
@@ -45,9 +53,7 @@ class Texture {
   /// For a picture that nothing reads again: once it is drawn, only the driver keeps it.
   bool ForgetsPixels = false;
 
-  /// For a picture that is white throughout, so that its alpha alone is drawn with: the driver
-  /// keeps that in a quarter of the memory.
-  bool OnlyAlpha = false;
+  TexelFormat Format = TexelFormat::Rgba8;
 
   const Picture& Pixels() const { return pixels_; }
   /// Still known once the pixels are forgotten: a sprite's rectangle is measured in texels.

@@ -18,7 +18,8 @@ constexpr char kGroundSource[] = R"(
 vec4 Shade() {
   vec3 world = WorldPosition();
   vec2 place = (world.xz - uValues[0].xy) * uValues[0].z;
-  vec3 normal = texture(uTexture1, place).rgb * 2.0 - 1.0;
+  vec2 lean = texture(uTexture1, place).rg * 2.0 - 1.0;
+  vec3 normal = vec3(lean.x, sqrt(max(1.0 - dot(lean, lean), 0.0)), lean.y);
 
   vec3 grain = vec3(0.0);
 #if VARIANT >= 1
@@ -49,7 +50,8 @@ vec4 Shade() {
   return vec4(Hazed(color), 1.0);
 })";
 
-/// The normal of each cell.
+/// The normal of each cell, by its x in red and its z in green: as the ground never overhangs,
+/// its y follows from them.
 Picture PaintRelief(const HeightField& field) {
   const int cells = field.Samples() - 1;
   Picture relief(cells, cells);
@@ -59,7 +61,7 @@ Picture PaintRelief(const HeightField& field) {
       const float crossing = field.Sample(x + 1, z) - field.Sample(x, z + 1);
       const Vec3 normal =
           glm::normalize(Vec3(-rising - crossing, 2 * field.Spacing(), crossing - rising));
-      relief.At(x, z) = Color{normal.x / 2 + 0.5f, normal.y / 2 + 0.5f, normal.z / 2 + 0.5f};
+      relief.At(x, z) = Color{normal.x / 2 + 0.5f, normal.z / 2 + 0.5f, 0};
     }
   }
   return relief;
@@ -74,6 +76,7 @@ GroundTree Ground::Measure(const Landscape& land) {
 Ground::Ground(const Landscape& land, GroundTree tree) : land_(land), tree_(std::move(tree)) {
   const SharedTexture relief = MakeTexture(PaintRelief(*land.Heights), TextureWrap::Clamp);
   relief->ForgetsPixels = true;
+  relief->Format = TexelFormat::Rg8;
   for (int scales = 0; scales < std::ssize(surfaces_); ++scales) {
     surfaces_[scales] = {
         .Order = kGroundOrder,

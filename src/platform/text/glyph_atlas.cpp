@@ -51,7 +51,7 @@ Int2 GlyphAtlas::Reserve(Int2 size) {
   if (pages_.empty() || cursor_.y + size.y > kPageSide) {
     if (!pages_.empty()) SetFull(*pages_.back());
     pages_.push_back(MakeTexture(BlankPage(), TextureWrap::Clamp, filter_));
-    pages_.back()->OnlyAlpha = true;
+    pages_.back()->Format = TexelFormat::Alpha8;
     cursor_ = {0, 0};
     shelf_height_ = 0;
   }

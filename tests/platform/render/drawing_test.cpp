@@ -111,7 +111,7 @@ TEST_F(Drawing, AWhitePictureKeptAsItsAlphaShowsWhiteWhereverItCovers) {
   Picture mask(3, 2, kWhite.WithAlpha(0));
   mask.At(0, 0) = mask.At(1, 1) = kWhite;
   const SharedTexture pattern = MakeTexture(mask, TextureWrap::Clamp, TextureFilter::Nearest);
-  pattern->OnlyAlpha = true;
+  pattern->Format = TexelFormat::Alpha8;
   Show(Panel(kRight * 3.0f, kUp * 3.0f), {0, 0, 4}, Plain(kRed));
   Show(Panel(), {0, 0, 3},
        {.Tint = kGreen, .Pattern = pattern, .Blending = Blend::Alpha, .Lit = false});
@@ -119,6 +119,23 @@ TEST_F(Drawing, AWhitePictureKeptAsItsAlphaShowsWhiteWhereverItCovers) {
        {std::pair(Vec3(-0.67f, -0.5f, 3), kGreen), std::pair(Vec3(0, -0.5f, 3), kRed),
         std::pair(Vec3(0, 0.5f, 3), kGreen), std::pair(Vec3(0.67f, 0.5f, 3), kRed)}) {
     EXPECT_THAT(ColorAt(place), LooksLike(shown)) << place.x << ", " << place.y;
+  }
+}
+
+TEST_F(Drawing, NarrowerTexelFormatsKeepTheirChannels) {
+  // Laid over red, so that an alpha that should read as one would let it through.
+  Show(Panel(kRight * 3.0f, kUp * 3.0f), {0, 0, 4}, Plain(kRed));
+  const Color painted{0.2f, 0.6f, 0.9f, 0.5f};
+  for (const auto& [format, shown] : {std::pair(TexelFormat::Rgb565, Color{0.2f, 0.6f, 0.9f}),
+                                      std::pair(TexelFormat::Rg8, Color{0.2f, 0.6f, 0})}) {
+    // Three wide, so that its rows of two bytes each are no multiple of four.
+    const SharedTexture pattern =
+        MakeTexture(Picture(3, 2, painted), TextureWrap::Clamp, TextureFilter::Nearest);
+    pattern->Format = format;
+    MeshRenderer& panel =
+        Show(Panel(), {0, 0, 3}, {.Pattern = pattern, .Blending = Blend::Alpha, .Lit = false});
+    EXPECT_THAT(ColorAt({0, 0, 3}), LooksLike(shown));
+    panel.Owner().DestroyNow();
   }
 }
 

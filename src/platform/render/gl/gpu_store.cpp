@@ -1,5 +1,6 @@
 #include "platform/render/gl/gpu_store.h"
 
+#include <array>
 #include <vector>
 
 #include "platform/render/packed_vertex.h"
@@ -10,26 +11,47 @@ namespace {
 /// From EXT_texture_filter_anisotropic.
 constexpr GLenum kMaxAnisotropy = 0x84FE;
 
-/// One level of a texture. Of a picture that is white throughout, only the alpha is sent, which
-/// the driver keeps in a quarter of the memory; the swizzle reads it back as white.
-void SendLevel(GLint index, const Picture& level, bool only_alpha) {
-  if (!only_alpha) {
-    glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.Width(), level.Height(), 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, level.Pixels().data());
-    return;
+/// One level of a texture, repacked for its format.
+void SendLevel(GLint index, const Picture& level, TexelFormat format) {
+  const auto send = [&](GLenum kept, GLenum layout, GLenum type, const void* texels) {
+    glTexImage2D(GL_TEXTURE_2D, index, kept, level.Width(), level.Height(), 0, layout, type,
+                 texels);
+  };
+  const auto repacked = [&](auto pack) {
+    std::vector<decltype(pack(PackedColor()))> texels;
+    texels.reserve(level.Pixels().size());
+    for (const PackedColor pixel : level.Pixels()) texels.push_back(pack(pixel));
+    return texels;
+  };
+  switch (format) {
+    case TexelFormat::Rgba8:
+      return send(GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, level.Pixels().data());
+    case TexelFormat::Alpha8:
+      return send(GL_R8, GL_RED, GL_UNSIGNED_BYTE,
+                  repacked([](PackedColor pixel) { return pixel.A; }).data());
+    case TexelFormat::Rgb565: {
+      const auto rounded = [](uint8_t value, int steps) { return (value * steps + 127) / 255; };
+      return send(GL_RGB565, GL_RGB, GL_UNSIGNED_SHORT_5_6_5,
+                  repacked([&](PackedColor pixel) {
+                    return static_cast<uint16_t>(rounded(pixel.R, 31) << 11 |
+                                                 rounded(pixel.G, 63) << 5 | rounded(pixel.B, 31));
+                  }).data());
+    }
+    case TexelFormat::Rg8:
+      return send(GL_RG8, GL_RG, GL_UNSIGNED_BYTE,
+                  repacked([](PackedColor pixel) {
+                    return std::array<uint8_t, 2>{pixel.R, pixel.G};
+                  }).data());
   }
-  std::vector<uint8_t> alpha;
-  alpha.reserve(level.Pixels().size());
-  for (const PackedColor pixel : level.Pixels()) alpha.push_back(pixel.A);
-  glTexImage2D(GL_TEXTURE_2D, index, GL_R8, level.Width(), level.Height(), 0, GL_RED,
-               GL_UNSIGNED_BYTE, alpha.data());
 }
 
-void SetSwizzle(bool only_alpha) {
+/// A picture kept as its alpha reads back as white.
+void SetSwizzle(TexelFormat format) {
   const GLint all[] = {GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA},
               white[] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
   const GLenum channels[] = {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B,
                              GL_TEXTURE_SWIZZLE_A};
+  const bool only_alpha = format == TexelFormat::Alpha8;
   for (int channel = 0; channel < 4; ++channel)
     glTexParameteri(GL_TEXTURE_2D, channels[channel], (only_alpha ? white : all)[channel]);
 }
@@ -50,7 +72,7 @@ GpuStore::GpuStore(GraphicsTier tier)
     : tier_(tier),
       filters_anisotropically_(tier != GraphicsTier::Lowest &&
                                HasExtension("GL_EXT_texture_filter_anisotropic")) {
-  // Rows of a single channel are as long as the picture is wide.
+  // Rows of texels narrower than four bytes come packed tight.
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 }
 
@@ -83,7 +105,7 @@ GLuint GpuStore::Bind(const SharedTexture& texture, int unit) {
 
 void GpuStore::Upload(const Texture& texture) const {
   const bool mipmapped = texture.Filter() == TextureFilter::Mipmapped;
-  SetSwizzle(texture.OnlyAlpha);
+  SetSwizzle(texture.Format);
   const GLint wrap = texture.Wrap() == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
@@ -105,7 +127,7 @@ void GpuStore::Upload(const Texture& texture) const {
   const Picture* level = &texture.Pixels();
   Picture smaller;
   for (GLint index = 0;; ++index) {
-    SendLevel(index, *level, texture.OnlyAlpha);
+    SendLevel(index, *level, texture.Format);
     if (!mipmapped || level->Size() == Int2(1)) break;
     smaller = level->Halved();
     level = &smaller;
