@@ -46,8 +46,6 @@ PreparedIsland::Looks DressForTheEye(const std::shared_ptr<Plan>& laid_out) {
       kMapPixels, [paint_map, first] { return first->valid() ? first->get() : paint_map(); },
       TextureWrap::Clamp, TextureFilter::Mipmapped);
   land->Colors->ForgetsPixels = true;
-  // The grain dithers the steps of five and six bits away.
-  land->Colors->Format = TexelFormat::Rgb565;
   sorting.get();
   painting.get();
   looks.Land = std::move(land);

@@ -20,7 +20,6 @@ enum class TextureFilter {
 enum class TexelFormat {
   Rgba8,
   Alpha8,  ///< of a picture that is white throughout: a quarter of the memory
-  Rgb565,  ///< no alpha, and colour steps too fine to see through grain: half the memory
   Rg8,     ///< red and green alone, as of a direction whose third part follows: half the memory
 };
 

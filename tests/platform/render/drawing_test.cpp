@@ -122,21 +122,15 @@ TEST_F(Drawing, AWhitePictureKeptAsItsAlphaShowsWhiteWhereverItCovers) {
   }
 }
 
-TEST_F(Drawing, NarrowerTexelFormatsKeepTheirChannels) {
-  // Laid over red, so that an alpha that should read as one would let it through.
+TEST_F(Drawing, APictureKeptAsRedAndGreenShowsNoBlueAndIsOpaque) {
+  // Laid over red, which an alpha that did not read as one would let through.
   Show(Panel(kRight * 3.0f, kUp * 3.0f), {0, 0, 4}, Plain(kRed));
-  const Color painted{0.2f, 0.6f, 0.9f, 0.5f};
-  for (const auto& [format, shown] : {std::pair(TexelFormat::Rgb565, Color{0.2f, 0.6f, 0.9f}),
-                                      std::pair(TexelFormat::Rg8, Color{0.2f, 0.6f, 0})}) {
-    // Three wide, so that its rows of two bytes each are no multiple of four.
-    const SharedTexture pattern =
-        MakeTexture(Picture(3, 2, painted), TextureWrap::Clamp, TextureFilter::Nearest);
-    pattern->Format = format;
-    MeshRenderer& panel =
-        Show(Panel(), {0, 0, 3}, {.Pattern = pattern, .Blending = Blend::Alpha, .Lit = false});
-    EXPECT_THAT(ColorAt({0, 0, 3}), LooksLike(shown));
-    panel.Owner().DestroyNow();
-  }
+  // Three wide, so that its rows of two bytes each are no multiple of four.
+  const SharedTexture pattern = MakeTexture(Picture(3, 2, Color{0.2f, 0.6f, 0.9f, 0.5f}),
+                                            TextureWrap::Clamp, TextureFilter::Nearest);
+  pattern->Format = TexelFormat::Rg8;
+  Show(Panel(), {0, 0, 3}, {.Pattern = pattern, .Blending = Blend::Alpha, .Lit = false});
+  EXPECT_THAT(ColorAt({0, 0, 3}), LooksLike(Color{0.2f, 0.6f, 0}));
 }
 
 TEST_F(Drawing, LayersAreCulledByMaskAndDistance) {

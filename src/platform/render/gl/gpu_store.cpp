@@ -1,12 +1,9 @@
 #include "platform/render/gl/gpu_store.h"
 
-#include <algorithm>
 #include <array>
-#include <memory>
 #include <vector>
 
 #include "platform/render/packed_vertex.h"
-#include "platform/threads/in_parallel.h"
 
 namespace vandrel {
 namespace {
@@ -20,16 +17,10 @@ void SendLevel(GLint index, const Picture& level, TexelFormat format) {
     glTexImage2D(GL_TEXTURE_2D, index, kept, level.Width(), level.Height(), 0, layout, type,
                  texels);
   };
-  // On every core, a block of pixels to each: the ground's colours alone are millions, and the
-  // memory for them is first touched here.
   const auto repacked = [&](auto pack) {
-    constexpr size_t kBlock = 1 << 16;
-    const std::span<const PackedColor> pixels = level.Pixels();
-    auto texels = std::make_unique_for_overwrite<decltype(pack(PackedColor()))[]>(pixels.size());
-    InParallel(static_cast<int>((pixels.size() + kBlock - 1) / kBlock), [&](int block) {
-      const size_t first = block * kBlock, end = std::min(first + kBlock, pixels.size());
-      std::transform(pixels.begin() + first, pixels.begin() + end, texels.get() + first, pack);
-    });
+    std::vector<decltype(pack(PackedColor()))> texels;
+    texels.reserve(level.Pixels().size());
+    for (const PackedColor pixel : level.Pixels()) texels.push_back(pack(pixel));
     return texels;
   };
   switch (format) {
@@ -37,20 +28,12 @@ void SendLevel(GLint index, const Picture& level, TexelFormat format) {
       return send(GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, level.Pixels().data());
     case TexelFormat::Alpha8:
       return send(GL_R8, GL_RED, GL_UNSIGNED_BYTE,
-                  repacked([](PackedColor pixel) { return pixel.A; }).get());
-    case TexelFormat::Rgb565: {
-      const auto rounded = [](uint8_t value, int steps) { return (value * steps + 127) / 255; };
-      return send(GL_RGB565, GL_RGB, GL_UNSIGNED_SHORT_5_6_5,
-                  repacked([&](PackedColor pixel) {
-                    return static_cast<uint16_t>(rounded(pixel.R, 31) << 11 |
-                                                 rounded(pixel.G, 63) << 5 | rounded(pixel.B, 31));
-                  }).get());
-    }
+                  repacked([](PackedColor pixel) { return pixel.A; }).data());
     case TexelFormat::Rg8:
       return send(GL_RG8, GL_RG, GL_UNSIGNED_BYTE,
                   repacked([](PackedColor pixel) {
                     return std::array<uint8_t, 2>{pixel.R, pixel.G};
-                  }).get());
+                  }).data());
   }
 }
 
