@@ -29,18 +29,30 @@ namespace {
 constexpr float kStuckSeconds = 180;
 /// Memory is first measured after this, once the island and its vehicles are loaded.
 constexpr float kWarmUpSeconds = 300;
-/// What the resident memory of the last third may exceed that of the first by, in MiB.
+/// What the memory held in the last third may exceed that of the first by, in MiB.
 constexpr double kGrowthMib = 48;
 /// How far from a spawn the player quit, along each axis of the ground, in metres.
 constexpr float kQuitOff = 5;
 /// How long the player plays before quitting to come back elsewhere, in game minutes.
 constexpr std::pair kStayMinutes{0.5f, 2.5f};
 
-double ResidentMib() {
+#ifdef __SANITIZE_ADDRESS__
+// In the address sanitizer's runtime, though this compiler ships no header that declares it.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+/// What the game holds, in MiB. The address sanitizer sets up to 256 MiB of freed blocks aside to
+/// catch late uses of them, so the resident size of a sanitized game grows all through a long run
+/// (by 64 MiB in half an hour): there, what is allocated and not freed is counted instead.
+double HeldMib() {
+#ifdef __SANITIZE_ADDRESS__
+  return static_cast<double>(__sanitizer_get_current_allocated_bytes()) / (1 << 20);
+#else
   std::ifstream statm("/proc/self/statm");
   double pages = 0, resident = 0;
   statm >> pages >> resident;
   return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+#endif
 }
 
 bool IsFinite(Vec3 value) { return std::isfinite(value.x + value.y + value.z); }
@@ -138,7 +150,7 @@ class Monkey {
       last_print = std::move(print);
 
       if (clock_ >= kWarmUpSeconds && std::fmod(clock_, 60) < frame_seconds_) {
-        memory.push_back(ResidentMib());
+        memory.push_back(HeldMib());
       }
       Count();
     }
